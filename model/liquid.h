@@ -1,0 +1,7 @@
+#pragma once
+// Saturated liquid ammonia as functions of the saturation temperature T [K].
+
+double LiquidDensity(double T);        // kg/m3
+double LiquidEnthalpy(double T);       // kJ/kg
+double LiquidViscosity(double T);      // Pa s
+double LiquidConductivity(double T);   // W/(m K)
