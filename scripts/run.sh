@@ -10,14 +10,5 @@ if [ -n "${DISPLAY:-}" ]; then
   exec ./build/ui/r717
 fi
 shot="$PWD/build/r717-main-window.png"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  ./build/ui/r717 & pid=$!
-  for i in $(seq 1 100); do
-    wid=$(xdotool search --sync --onlyvisible --name "R717" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  sleep 1
-  import -window "$wid" "$1"
-  kill $pid
-' _ "$shot"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash scripts/screenshot.sh ./build/ui/r717 "$shot"
 echo "Screenshot of the main window: $shot"
