@@ -1,41 +1,12 @@
 #include "ui/format_significant.h"
 
+#include "chart/number_format.h"
 #include "ui/decimal_separator.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 namespace {
-
-// The decimal digits d1 d2 ... dk of a positive finite magnitude (d1 not 0,
-// no trailing zeros) and the exponent E with magnitude = 0.d1...dk * 10^E.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
-// The digits are those of the shortest text that reads back as the same
-// double (std::to_chars without a precision). Rounding then acts on the
-// number the user sees: 1.00005 is stored as 1.0000499999999999..., yet it
-// reads as "1.00005" and so rounds up to 1.0001 with 5 digits, as it would on
-// paper. Rounding the exact binary value would give 1 instead.
-DecimalDigits ShortestDigits(double magnitude)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific);
-    // The text is "d.ddde+xx" or "de-xx".
-    const std::string text(buffer, result.ptr);
-    const auto e = text.find('e');
-    DecimalDigits out;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.')
-            out.digits += text[i];
-    }
-    out.exponent = std::stoi(text.substr(e + 1)) + 1;
-    return out;
-}
 
 void DropTrailingZeros(DecimalDigits& d)
 {
@@ -101,7 +72,11 @@ QString FormatSignificant(double x, int n, QChar decimal)
     if (x == 0)
         return QStringLiteral("0");
     const int digits = n < 1 ? 1 : n;
-    DecimalDigits d = ShortestDigits(std::fabs(x));
+    // Rounding acts on the digits of the shortest text that reads back as x,
+    // that is on the number the user sees: 1.00005 is stored as
+    // 1.0000499999999999..., yet it reads as "1.00005" and so becomes 1.0001
+    // with 5 digits, as it would on paper. The exact binary value would give 1.
+    DecimalDigits d = ShortestDecimalDigits(std::fabs(x));
     DropTrailingZeros(d);
     RoundToDigits(d, digits);
     const bool scientific = d.exponent > digits || d.exponent < -3;
