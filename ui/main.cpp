@@ -1,11 +1,12 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "ui/application.h"
+#include "ui/main_window.h"
 
+// No command-line arguments are read; nothing is loaded at start or saved at
+// exit. Closing the main window ends the program.
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("R717 Аммиак"));
-    w.show();
-    return app.exec();
+    TApplication application(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
 }

@@ -1,0 +1,178 @@
+#include "ui/main_window.h"
+
+#include "ui/application.h"
+#include "ui/number_edit.h"
+#include "ui/window_fonts.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// Design sizes at 96 dpi. The client area below the menu bar is
+// 1087 x 646 = (329 + 758) x (616 + 30).
+constexpr QSize kDesignClientSize(1087, 646);
+constexpr int kPanel1Width = 329;
+constexpr int kPanel2Height = 30;
+// The outer size never goes below this, although the design is 1095 wide.
+constexpr int kMinimumOuterWidth = 1100;
+constexpr int kMinimumOuterHeight = 700;
+
+QFrame* NewRaisedPanel(const QString& name, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+// The chart area until the chart control takes its place: a plain white
+// widget of the same name.
+QWidget* NewChart(QWidget* parent)
+{
+    auto* chart = new QWidget(parent);
+    chart->setAutoFillBackground(true);
+    QPalette colours = chart->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    chart->setPalette(colours);
+    return chart;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ApplicationTitle());
+    setFont(WindowFont());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    CreatePanels(client);
+    CreateGroups();
+    CreateChart(client);
+    ConnectInputFields();
+    SetTabOrder();
+    client->installEventFilter(this);
+
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(kDesignClientSize + QSize(0, menuHeight));
+    FormResize();
+    CentreOnScreen();
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    Diagramm();
+}
+
+void TForm1::CreatePanels(QWidget* client)
+{
+    Panel1 = NewRaisedPanel(QStringLiteral("Panel1"), client);
+    Panel2 = NewRaisedPanel(QStringLiteral("Panel2"), client);
+
+    Memo1 = new QPlainTextEdit(Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFont(WindowFont(13, QFont::Bold));
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+}
+
+void TForm1::CreateChart(QWidget* client)
+{
+    Chart1 = NewChart(client);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Ln"), Chart1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(24, 16, 49, 17);
+    CheckBox1->setFont(WindowFont(13, QFont::Bold));
+    CheckBox1->setChecked(true);
+}
+
+void TForm1::ConnectInputFields()
+{
+    Edit1->SetKeyHook([this](QChar& key) { Edit1KeyPress(key); });
+    Edit2->SetKeyHook([this](QChar& key) { Edit2KeyPress(key); });
+    Edit7->SetKeyHook([this](QChar& key) { Edit7KeyPress(key); });
+    Edit8->SetKeyHook([this](QChar& key) { Edit8KeyPress(key); });
+    // textChanged follows every change of the text, typed or written by the
+    // program, and stays silent for a write of the same text.
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+    connect(Edit7, &QLineEdit::textChanged, this, &TForm1::Edit7Change);
+    connect(Edit8, &QLineEdit::textChanged, this, &TForm1::Edit8Change);
+}
+
+// Panel1 before Panel2 before the chart; the saturation group before the
+// vapour group, the read-only outputs included.
+void TForm1::SetTabOrder()
+{
+    QWidget* const order[] = {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,
+                              Edit14, Edit15, Edit16, Edit17, Edit7,  Edit8,
+                              Edit9,  Edit10, Edit11, Edit12, Edit13, Memo1,
+                              CheckBox1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// Docking: Panel2 along the whole bottom, Panel1 on the left above it, the
+// chart in the rest; the hint bar fills Panel2 inside its 1-px bevel.
+void TForm1::DockControls()
+{
+    const QSize client = centralWidget()->size();
+    const int upperHeight = std::max(0, client.height() - kPanel2Height);
+    Panel2->setGeometry(0, upperHeight, client.width(), kPanel2Height);
+    Panel1->setGeometry(0, 0, kPanel1Width, upperHeight);
+    Chart1->setGeometry(kPanel1Width, 0, std::max(0, client.width() - kPanel1Width), upperHeight);
+    Memo1->setGeometry(Panel2->rect().adjusted(1, 1, -1, -1));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        DockControls();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+// The outer size (frame included) is kept at 1100 x 700 or more; the width is
+// corrected first. Each correction carries the previous one, because a shown
+// window may report its new size only later.
+void TForm1::FormResize()
+{
+    const QSize frameExtra = frameGeometry().size() - size();
+    QSize target = size();
+    if (frameGeometry().width() < kMinimumOuterWidth) {
+        target.setWidth(kMinimumOuterWidth - frameExtra.width());
+        resize(target);
+    }
+    if (frameGeometry().height() < kMinimumOuterHeight) {
+        target.setHeight(kMinimumOuterHeight - frameExtra.height());
+        resize(target);
+    }
+}
+
+void TForm1::CentreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+}

@@ -1,0 +1,83 @@
+#pragma once
+#include <QMainWindow>
+
+class NumberEdit;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QPlainTextEdit;
+
+// The main window, Form1: the left panel with the saturation group and the
+// superheated vapour group of numeric fields, the pressure-enthalpy chart
+// filling the rest, and the one-line hint bar along the bottom.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The controls, owned by the window for its whole life; each carries its
+    // name as objectName.
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    NumberEdit* Edit1 = nullptr;  // saturation pressure input, bar absolute
+    NumberEdit* Edit2 = nullptr;  // saturation temperature input, degC
+    NumberEdit* Edit3 = nullptr;
+    NumberEdit* Edit4 = nullptr;
+    NumberEdit* Edit5 = nullptr;
+    NumberEdit* Edit6 = nullptr;
+    NumberEdit* Edit7 = nullptr;  // vapour pressure input, bar absolute
+    NumberEdit* Edit8 = nullptr;  // vapour temperature input, degC
+    NumberEdit* Edit9 = nullptr;
+    NumberEdit* Edit10 = nullptr;
+    NumberEdit* Edit11 = nullptr;
+    NumberEdit* Edit12 = nullptr;
+    NumberEdit* Edit13 = nullptr;
+    NumberEdit* Edit14 = nullptr;
+    NumberEdit* Edit15 = nullptr;
+    NumberEdit* Edit16 = nullptr;
+    NumberEdit* Edit17 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QWidget* Chart1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+
+    // Key filters of the four input fields: Key is the typed character, to be
+    // replaced, or discarded by setting it to the null character.
+    void Edit1KeyPress(QChar& Key);
+    void Edit2KeyPress(QChar& Key);
+    void Edit7KeyPress(QChar& Key);
+    void Edit8KeyPress(QChar& Key);
+
+    // Change handling of the four input fields, run after every change of
+    // their text, typed or written by the program.
+    void Edit1Change();
+    void Edit2Change();
+    void Edit7Change();
+    void Edit8Change();
+
+    // The commands without a visible control, run from code only.
+    void Diagramm();
+    void Calc_Bubble();
+    void Clear_sat();
+    void Calc_Vapor();
+    void Clear_vap();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormResize();
+
+    void CreatePanels(QWidget* client);
+    void CreateGroups();
+    void CreateChart(QWidget* client);
+    void ConnectInputFields();
+    void SetTabOrder();
+    void DockControls();
+    void CentreOnScreen();
+};
