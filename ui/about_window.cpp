@@ -1,0 +1,137 @@
+#include "ui/about_window.h"
+
+#include "ui/jpeg_picture.h"
+#include "ui/window_fonts.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+constexpr QSize kClientSize(392, 492);
+// The control starts 8 px left of the client area: the window shows the
+// picture's columns 8 to 416 and rows 0 to 416.
+constexpr QRect kImageGeometry(-8, 0, 417, 417);
+constexpr QPoint kAuthorshipPosition(16, 432);
+constexpr int kAuthorshipTextX = 106;
+constexpr QPoint kDatePosition(16, 464);
+constexpr QRect kButtonGeometry(312, 456, 75, 25);
+
+// "Tahoma" at a size in pixels (10 pt = 13 px, 8 pt = 11 px at 96 dpi); where
+// Tahoma is missing the system sans takes its place.
+QFont TahomaFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TAbout::TAbout(QWidget* parent)
+    : QDialog(parent)
+{
+    CreateControls();
+    pictureError_ = ShowPictureResource(Image1, QStringLiteral(":/pictures/about.jpg"));
+}
+
+TAbout::TAbout(const QByteArray& picture, QWidget* parent)
+    : QDialog(parent)
+{
+    CreateControls();
+    pictureError_ = ShowJpegInLabel(Image1, picture);
+}
+
+void TAbout::CreateControls()
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About..."));
+    // A fixed dialog frame: title and close button only, no resizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientSize);
+    setSizeGripEnabled(false);
+    setFont(WindowFont());
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(kImageGeometry);
+
+    CreateAuthorship();
+
+    Label5 = CreateLabel(this, QStringLiteral("Label5"), QStringLiteral("Октябрь 2012"));
+    Label5->move(kDatePosition);
+    Label5->adjustSize();
+
+    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(kButtonGeometry);
+    connect(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
+    CenterOnDesktop();
+}
+
+// A bold black heading and, from x = 106, a smaller blue text on the same
+// baseline.
+void TAbout::CreateAuthorship()
+{
+    Label1 = CreateLabel(this, QStringLiteral("Label1"), QStringLiteral("R717"));
+    Label1->setFont(TahomaFont(13, true));
+    SetTextColour(Label1, Qt::black);
+    Label1->move(kAuthorshipPosition);
+    Label1->adjustSize();
+
+    Label2 = CreateLabel(this, QStringLiteral("Label2"),
+                         QStringLiteral("Расчёт свойств аммиака и p–h диаграмма"));
+    Label2->setFont(TahomaFont(11, false));
+    SetTextColour(Label2, QColor(0, 0, 255));
+    const int baselineShift =
+        QFontMetrics(Label1->font()).ascent() - QFontMetrics(Label2->font()).ascent();
+    Label2->move(kAuthorshipTextX, kAuthorshipPosition.y() + baselineShift);
+    Label2->adjustSize();
+}
+
+void TAbout::Button1Click()
+{
+    close();
+}
+
+void TAbout::showEvent(QShowEvent* event)
+{
+    CenterOnDesktop();
+    QDialog::showEvent(event);
+}
+
+// Centred on the primary screen's work area; a window taller or wider than
+// that area keeps its title bar on the screen.
+void TAbout::CenterOnDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame(QPoint(0, 0), frameGeometry().size());
+    frame.moveCenter(area.center());
+    move(qMax(frame.left(), area.left()), qMax(frame.top(), area.top()));
+}
