@@ -22,8 +22,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        // What the handler did before the failing step stays done.
+        // What the handler did before the failing step stays done, and the
+        // event counts as handled: nobody else is to act on it.
         ShowErrorBox(QString::fromUtf8(error.what()));
-        return false;
+        return true;
     }
 }
