@@ -1,5 +1,6 @@
 #pragma once
-// Saturated liquid ammonia as functions of the saturation temperature T [K].
+// Saturated liquid ammonia as functions of the saturation temperature T [K],
+// T < 405.55 K (above it the correlations raise EInvalidOp, model_error.h).
 
 double LiquidDensity(double T);        // kg/m3
 double LiquidEnthalpy(double T);       // kJ/kg
