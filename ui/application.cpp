@@ -9,6 +9,17 @@ QString ApplicationTitle()
     return QStringLiteral("R717 Аммиак");
 }
 
+bool RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -19,12 +30,8 @@ TApplication::TApplication(int& argc, char** argv)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        // What the handler did before the failing step stays done, and the
-        // event counts as handled: nobody else is to act on it.
-        ShowErrorBox(QString::fromUtf8(error.what()));
-        return true;
-    }
+    // A failed handler's event counts as handled: nobody else is to act on it.
+    bool handled = true;
+    RunHandler([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }

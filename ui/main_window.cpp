@@ -68,7 +68,9 @@ TForm1::TForm1(QWidget* parent)
     resize(kDesignClientSize + QSize(0, menuHeight));
     FormResize();
     CentreOnScreen();
-    FormCreate();
+    // Creation runs outside the event loop, so its handler is guarded here
+    // as notify() guards every other one.
+    RunHandler([this] { FormCreate(); });
 }
 
 void TForm1::FormCreate()

@@ -90,6 +90,23 @@ private slots:
         QCOMPARE(shown_.size(), 1);
     }
 
+    // A handler run outside the event loop, such as the window's creation,
+    // reports its error the same way.
+    void runHandlerReportsAnEscapingError()
+    {
+        int steps = 0;
+        const bool completed = RunHandler([&] {
+            ++steps;
+            throw std::overflow_error("Floating point overflow");
+        });
+        QVERIFY(!completed);
+        QCOMPARE(steps, 1);
+        QCOMPARE(shown_, QStringList{u"Floating point overflow."_s});
+        QVERIFY(RunHandler([&] { ++steps; }));
+        QCOMPARE(steps, 2);
+        QCOMPARE(shown_.size(), 1);
+    }
+
     void errorBoxCaptionIsTheApplicationTitle()
     {
         QCOMPARE(ApplicationTitle(), u"R717 Аммиак"_s);
