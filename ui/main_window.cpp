@@ -64,6 +64,8 @@ TForm1::TForm1(QWidget* parent)
     SetTabOrder();
     client->installEventFilter(this);
 
+    // The design client area lies below the menu bar, whose height is added
+    // to the window's; the frame is unknown until the window is shown.
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     resize(kDesignClientSize + QSize(0, menuHeight));
     FormResize();
