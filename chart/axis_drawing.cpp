@@ -1,0 +1,3 @@
+#include "chart/chart_axis.h"
+
+void TCustomChartAxis::DrawAxis() {}

@@ -1,0 +1,213 @@
+#include "chart/axis_panel.h"
+
+#include "chart/chart_axis.h"
+#include "chart/chart_exception.h"
+#include "chart/chart_series.h"
+
+#include <algorithm>
+
+TCustomAxisPanel::TCustomAxisPanel(QWidget* parent) : TCustomChartPanelExtended(parent)
+{
+    fBottomAxis = new TChartAxis(this, true, false, false, 0);
+    fTopAxis = new TChartAxis(this, true, true, false, 0);
+    fLeftAxis = new TChartAxis(this, false, false, false, 90);
+    fRightAxis = new TChartAxis(this, false, true, false, 270);
+    fDepthAxis = new TChartDepthAxis(this);
+    fAxes = {fBottomAxis, fTopAxis, fLeftAxis, fRightAxis, fDepthAxis};
+}
+
+TCustomAxisPanel::~TCustomAxisPanel()
+{
+    for (TChartSeries* series : fSeries) {
+        series->AttachToChart(nullptr);
+        delete series;
+    }
+    fSeries.clear();
+    for (TCustomChartAxis* axis : fAxes)
+        delete axis;
+    fAxes.clear();
+}
+
+void TCustomAxisPanel::AddSeries(TChartSeries* series)
+{
+    if (!series || std::find(fSeries.begin(), fSeries.end(), series) != fSeries.end())
+        return;
+    if (series->ParentChart() && series->ParentChart() != this)
+        series->ParentChart()->RemoveSeries(series);
+    if (series->SeriesColor() == clDefault)
+        series->SetSeriesColor(FreeSeriesColor());
+    series->AttachToChart(this);
+    fSeries.push_back(series);
+    RequestRepaint();
+}
+
+void TCustomAxisPanel::RemoveSeries(TChartSeries* series)
+{
+    const auto it = std::find(fSeries.begin(), fSeries.end(), series);
+    if (it == fSeries.end())
+        return;
+    series->AttachToChart(nullptr);
+    fSeries.erase(it);
+    RequestRepaint();
+}
+
+int TCustomAxisPanel::CountActiveSeries() const
+{
+    return static_cast<int>(
+        std::count_if(fSeries.begin(), fSeries.end(), [](const TChartSeries* s) { return s->Active(); }));
+}
+
+TChartSeries* TCustomAxisPanel::FindSeries(const QString& name) const
+{
+    const auto it = std::find_if(fSeries.begin(), fSeries.end(),
+                                 [&](const TChartSeries* s) { return s->Name() == name; });
+    return it == fSeries.end() ? nullptr : *it;
+}
+
+bool TCustomAxisPanel::IsFreeSeriesColor(TColor color, bool checkBackground) const
+{
+    for (const TChartSeries* series : fSeries)
+        if (series->SeriesColor() == color)
+            return false;
+    return !checkBackground || (color != Color() && color != BackWallColor());
+}
+
+// The first palette colour that no series has and that differs from the
+// panel and back wall colours; red when every one is taken.
+TColor TCustomAxisPanel::FreeSeriesColor() const
+{
+    for (int i = 0; i < PaletteSize(); ++i)
+        if (IsFreeSeriesColor(PaletteColor(i), true))
+            return PaletteColor(i);
+    return clRed;
+}
+
+void TCustomAxisPanel::SetAxisVisible(bool value)
+{
+    if (StoreChanged(fAxisVisible, value))
+        RequestRepaint();
+}
+
+void TCustomAxisPanel::SetClipPoints(bool value)
+{
+    if (StoreChanged(fClipPoints, value))
+        RequestRepaint();
+}
+
+void TCustomAxisPanel::SetView3DWalls(bool value)
+{
+    if (StoreChanged(fView3DWalls, value))
+        RequestRepaint();
+}
+
+void TCustomAxisPanel::SetAxisBehind(bool value)
+{
+    if (StoreChanged(fAxisBehind, value))
+        RequestRepaint();
+}
+
+void TCustomAxisPanel::SetPage(int value)
+{
+    if (StoreChanged(fPage, value))
+        RequestRepaint();
+}
+
+void TCustomAxisPanel::SetMaxPointsPerPage(int value)
+{
+    if (value < 0)
+        throw ChartException(ChartMessages::MaxPointsPerPage);
+    if (!StoreChanged(fMaxPointsPerPage, value))
+        return;
+    fPage = std::min(fPage, NumPages());
+    RequestRepaint();
+}
+
+void TCustomAxisPanel::SetScaleLastPage(bool value)
+{
+    if (StoreChanged(fScaleLastPage, value))
+        RequestRepaint();
+}
+
+// Pages of the series with the most points; one page when paging is off.
+int TCustomAxisPanel::NumPages() const
+{
+    if (fMaxPointsPerPage <= 0)
+        return 1;
+    int most = 0;
+    for (const TChartSeries* series : fSeries)
+        if (series->Active())
+            most = std::max(most, series->Count());
+    return std::max(1, (most + fMaxPointsPerPage - 1) / fMaxPointsPerPage);
+}
+
+int TCustomAxisPanel::WallSizeFor(const TCustomChartAxis*) const
+{
+    return 0;
+}
+
+bool TCustomAxisPanel::HasActiveSeriesOn(const TCustomChartAxis* axis) const
+{
+    return std::any_of(fSeries.begin(), fSeries.end(), [axis](const TChartSeries* s) {
+        return s->Active() && s->IsOnAxis(axis);
+    });
+}
+
+bool TCustomAxisPanel::AxisIsDrawn(const TCustomChartAxis* axis) const
+{
+    if (!fAxisVisible || !axis->Visible())
+        return false;
+    if (axis->IsDepth())
+        return View3D();
+    const bool anyUsesAxes = std::any_of(fSeries.begin(), fSeries.end(), [](const TChartSeries* s) {
+        return s->Active() && s->UsesAxes();
+    });
+    if (!anyUsesAxes)
+        return true;
+    return std::any_of(fSeries.begin(), fSeries.end(), [axis](const TChartSeries* s) {
+        return s->Active() && s->UsesAxes() && s->IsOnAxis(axis);
+    });
+}
+
+void TCustomAxisPanel::PaintAxes()
+{
+    if (!fAxisVisible)
+        return;
+    if (OnBeforeDrawAxes)
+        OnBeforeDrawAxes();
+    for (TCustomChartAxis* axis : fAxes)
+        if (AxisIsDrawn(axis))
+            axis->DrawAxis();
+}
+
+void TCustomAxisPanel::PaintAllSeries()
+{
+    for (TChartSeries* series : fSeries)
+        if (series->Active())
+            series->PaintSeries();
+}
+
+// The painting sequence: panel, titles, axis room, series margins, walls,
+// axes (before or after the series), series with their marks.
+void TCustomAxisPanel::RenderContents(const TRect& panelRect)
+{
+    TChartCanvas3D* canvas = Canvas();
+    PaintPanel(panelRect);
+    for (TChartSeries* series : fSeries)
+        if (series->Active())
+            series->PrepareForChartPaint();
+    PaintTitles();
+    LayoutAxes();
+    ApplySeriesMargins();
+    canvas->Projection(Width3D(), ChartRect());
+    PaintWalls();
+    if (fAxisBehind)
+        PaintAxes();
+    if (OnBeforeDrawSeries)
+        OnBeforeDrawSeries();
+    PaintAllSeries();
+    if (!fAxisBehind)
+        PaintAxes();
+    canvas->ResetDrawingState();
+    if (OnAfterDraw)
+        OnAfterDraw();
+}
