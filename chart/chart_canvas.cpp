@@ -132,7 +132,7 @@ QPen TChartCanvas::MakePen() const
         pen.setWidth(1);
         pen.setCosmetic(true);
         pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setJoinStyle(Qt::BevelJoin);
         if (fPen.SmallDots)
             pen.setDashPattern({1.0, 1.0});
         else
@@ -159,8 +159,29 @@ void TChartCanvas::PreparePainter(QPainter& painter) const
     painter.setPen(MakePen());
     painter.setBrush(MakeBrush());
     painter.setCompositionMode(ToCompositionMode(fPen.Mode));
-    painter.setBackgroundMode(fBackMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-    painter.setBackground(QBrush(ToQColor(fBackColor)));
+    // Qt's opaque mode also changes how outlines are stroked (a small
+    // ellipse comes out ragged), so the opaque backgrounds of text and
+    // hatched fills are painted by hand instead.
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void TChartCanvas::FillRectWithBrush(QPainter& painter, const QRect& area) const
+{
+    const bool hatched = fBrush.Style != bsSolid && fBrush.Style != bsClear && fBrush.Bitmap.isNull();
+    if (hatched && fBackMode == OPAQUE)
+        painter.fillRect(area, ToQColor(fBackColor));
+    painter.fillRect(area, painter.brush());
+}
+
+// A closed outline has no end pixel to leave out; the flat cap of one-pixel
+// lines would open gaps in the flattened curve of a small ellipse.
+void TChartCanvas::ClosedOutline(QPainter& painter) const
+{
+    QPen pen = painter.pen();
+    if (pen.style() != Qt::NoPen && fPen.Width <= 1) {
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+    }
 }
 
 void TChartCanvas::ApplyChartPen(const TChartPen& pen)
@@ -268,7 +289,7 @@ void TChartCanvas::DrawFrameRect(int x0, int y0, int x1, int y1)
     PreparePainter(*painter);
     const QRect area(x0, y0, width, height);
     if (fBrush.Style != bsClear || !fBrush.Bitmap.isNull())
-        painter->fillRect(area, painter->brush());
+        FillRectWithBrush(*painter, area);
     if (fPen.Style == psClear)
         return;
     painter->setBrush(Qt::NoBrush);
@@ -286,9 +307,7 @@ void TChartCanvas::FillArea(const TRect& rect)
     if (!painter || rect.IsEmpty())
         return;
     PreparePainter(*painter);
-    if (fBrush.Style != bsSolid && fBackMode == OPAQUE && fBrush.Bitmap.isNull())
-        painter->fillRect(ToQRect(rect), ToQColor(fBackColor));
-    painter->fillRect(ToQRect(rect), painter->brush());
+    FillRectWithBrush(*painter, ToQRect(rect));
 }
 
 void TChartCanvas::MovePen(int x, int y)
@@ -335,8 +354,12 @@ void TChartCanvas::DrawEllipse(int x0, int y0, int x1, int y1)
     if (!painter || x1 - x0 <= 0 || y1 - y0 <= 0)
         return;
     PreparePainter(*painter);
-    // As with rectangles, Qt's box for the ellipse includes its far edge.
-    painter->drawEllipse(QRect(x0, y0, x1 - x0 - 1, y1 - y0 - 1));
+    // As with rectangles, Qt's box for the ellipse includes its far edge. A
+    // wide pen is centred on the outline; half a pixel of offset keeps its
+    // ring symmetric about the box's centre.
+    const double offset = fPen.Style != psClear && fPen.Width > 1 ? 0.5 : 0.0;
+    ClosedOutline(*painter);
+    painter->drawEllipse(QRectF(x0 + offset, y0 + offset, x1 - x0 - 1, y1 - y0 - 1));
 }
 
 void TChartCanvas::DrawPolygon(std::span<const TPoint> points)
@@ -345,6 +368,7 @@ void TChartCanvas::DrawPolygon(std::span<const TPoint> points)
     if (!painter || points.empty())
         return;
     PreparePainter(*painter);
+    ClosedOutline(*painter);
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
     for (const TPoint& p : points)

@@ -129,6 +129,8 @@ protected:
     QPen MakePen() const;
     QBrush MakeBrush() const;
     void PreparePainter(QPainter& painter) const;
+    void ClosedOutline(QPainter& painter) const;
+    void FillRectWithBrush(QPainter& painter, const QRect& area) const;
     QFont CurrentFont() const { return fFont.Font; }
 
 private:
