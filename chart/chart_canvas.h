@@ -135,6 +135,7 @@ protected:
 
 private:
     void DrawAlignedText(QPainter& painter, int x, int y, const QString& text) const;
+    void DrawThinLine(QPainter& painter, TPoint from, TPoint to) const;
 
     QPaintDevice* fSurface = nullptr;
     std::unique_ptr<QPainter> fPainter;
