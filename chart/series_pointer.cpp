@@ -1,8 +1,11 @@
 #include "chart/series_pointer.h"
 
+#include "chart/axis_panel.h"
 #include "chart/chart_exception.h"
 #include "chart/chart_series.h"
 #include "chart/custom_series.h"
+
+#include <array>
 
 TSeriesPointer::TSeriesPointer(TChartSeries* series) : fSeries(series)
 {
@@ -62,4 +65,89 @@ void TSeriesPointer::SetDark3D(bool value)
         Repaint();
 }
 
-void TCustomSeries::PaintPointer(int, int, int, TColor) {}
+
+namespace {
+
+// The 2-D shapes with half extents h and v around (x, y). Line ends are not
+// drawn, so each line is taken one pixel further to include its last pixel;
+// every shape then spans x - h .. x + h and y - v .. y + v.
+void DrawCross(TChartCanvas3D& canvas, int x, int y, int h, int v)
+{
+    canvas.DrawSegment(x, y - v, x, y + v + 1);
+    canvas.DrawSegment(x - h, y, x + h + 1, y);
+}
+
+void DrawDiagonalCross(TChartCanvas3D& canvas, int x, int y, int h, int v)
+{
+    canvas.DrawSegment(x - h, y - v, x + h + 1, y + v + 1);
+    canvas.DrawSegment(x - h, y + v, x + h + 1, y - v - 1);
+}
+
+void DrawPointerShape(TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, int y, int h,
+                      int v, TColor color)
+{
+    switch (style) {
+    case psRectangle:
+        canvas.DrawFrameRect(x - h, y - v, x + h + 1, y + v + 1);
+        break;
+    case psCircle:
+        // The ellipse with depth includes its right and bottom edges, so the
+        // circle is as wide as the rectangle: 2h + 1 pixels.
+        canvas.DrawEllipse3D(x - h, y - v, x + h, y + v, 0);
+        break;
+    case psTriangle: {
+        const std::array<TPoint, 3> corners = {{{x - h, y + v}, {x + h, y + v}, {x, y - v}}};
+        canvas.DrawPolygon(corners);
+        break;
+    }
+    case psDownTriangle: {
+        const std::array<TPoint, 3> corners = {{{x - h, y - v}, {x + h, y - v}, {x, y + v}}};
+        canvas.DrawPolygon(corners);
+        break;
+    }
+    case psCross:
+        canvas.Pen().Color = color;
+        DrawCross(canvas, x, y, h, v);
+        break;
+    case psDiagCross:
+        canvas.Pen().Color = color;
+        DrawDiagonalCross(canvas, x, y, h, v);
+        break;
+    case psStar:
+        canvas.Pen().Color = color;
+        DrawCross(canvas, x, y, h, v);
+        DrawDiagonalCross(canvas, x, y, h, v);
+        break;
+    case psDiamond: {
+        const std::array<TPoint, 4> corners = {{{x - h, y}, {x, y - v}, {x + h, y}, {x, y + v}}};
+        canvas.DrawPolygon(corners);
+        break;
+    }
+    case psSmallDot:
+        canvas.SetPixelColor(x, y, color);
+        break;
+    }
+}
+
+} // namespace
+
+// The pointer's pen and brush take the point's colour where their own is
+// clDefault; a hidden pen draws no outline.
+void TCustomSeries::PaintPointer(int x, int y, int index, TColor color)
+{
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart)
+        return;
+    TChartCanvas3D& canvas = *chart->Canvas();
+    TSeriesPointer& pointer = *fPointer;
+    canvas.ApplyChartPen(pointer.Pen());
+    if (pointer.Pen().Visible() && pointer.Pen().Color() == clDefault)
+        canvas.Pen().Color = color;
+    TCanvasBrush& brush = canvas.Brush();
+    brush.Bitmap = pointer.Brush().Bitmap();
+    brush.Style = pointer.Brush().Style();
+    brush.Color = pointer.Brush().Color() == clDefault ? color : pointer.Brush().Color();
+    const TSeriesPointerStyle style =
+        OnGetPointerStyle ? OnGetPointerStyle(*this, index) : pointer.Style();
+    DrawPointerShape(canvas, style, x, y, pointer.HorizSize(), pointer.VertSize(), color);
+}
