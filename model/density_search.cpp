@@ -48,15 +48,17 @@
 //
 // Floating-point caveat: the computed pressure follows the exact one to about
 // 1e-9 Pa, so its monotonicity could fail only between densities whose
-// pressures differ by less than that. The scan never gets there: a level is
-// taken only while one step moves the pressure by more than a tenth of the
-// 1e-7 relative tolerance, except for a vapour pressure within that margin of
-// the isotherm's highest one.
+// pressures differ by less than that. The scan never looks that closely: a
+// level with step s follows an overshoot in which one step of 10 s moved the
+// pressure by more than the tolerance, 1e-7 p, so one step s moves it by
+// about 1e-8 p (0.0005 Pa at 0.5 bar) -- unless p lies within the tolerance
+// of the isotherm's highest vapour pressure, where the slope vanishes.
 //
-// Every loop is bounded: a level probes at most 2^52 steps (about 52
-// doublings), and a level whose first addition leaves rho unchanged would
-// repeat for ever in the literal scan, so it raises ESearchError; the step
-// falls tenfold per level, so that happens after about 16 levels at most.
+// Every loop is bounded: a level probes at most 2^52 steps (52 doublings);
+// a level whose first addition leaves rho unchanged would repeat for ever in
+// the literal scan, so it raises ESearchError; and the step falls tenfold
+// per level, so that happens after some 15 levels (below 1000 kg/m3 the
+// spacing of doubles is above 1e-13).
 
 namespace {
 
@@ -77,10 +79,12 @@ std::string StateText(const char* what, double p, double T) {
 
 class Scan {
  public:
-  Scan(const EosIsotherm& isotherm, double p)
-      : isotherm_(isotherm), p_(p), branch_end_(VaporBranchEnd(isotherm)) {}
+  Scan(const EosIsotherm& isotherm, double p) : isotherm_(isotherm), p_(p) {
+    surely_rising_[0] = isotherm.Coefficient(1);
+    for (int i = 2; i <= 5; ++i) surely_rising_[i - 1] = std::fmin(0.0L, i * isotherm.Coefficient(i));
+  }
 
-  double Run() const {
+  double Run() {
     double rho = kStartDensity;
     double step = kFirstStep;
     while (true) {
@@ -103,19 +107,34 @@ class Scan {
  private:
   double Pressure(double rho) const { return isotherm_.Pressure(VolumeOf(rho)); }
 
+  // True from the vapour branch's end on: rho > VaporBranchEnd. The end is
+  // found only when a probe gets near it. Below it dp/drho is surely positive
+  // where its lower bound R T + (the negative terms of dp/drho) is, and that
+  // bound falls with rho, so the predicate stays monotone in rho; the roots
+  // are not sought for the low densities of most searches.
+  bool BeyondBranch(double rho) {
+    if (EvaluatePolynomial(surely_rising_, kMaxRootDegree, rho) > 0.0L) return false;
+    return rho > BranchEnd();
+  }
+
+  double BranchEnd() {
+    if (!(branch_end_ > 0.0)) branch_end_ = VaporBranchEnd(isotherm_);
+    return branch_end_;
+  }
+
   bool MeetsTolerance(double pressure) const {
     return std::fabs((p_ - static_cast<long double>(pressure)) / p_) <= kRelativeTolerance;
   }
 
-  bool EndsLevel(double rho) const {
-    if (rho > branch_end_) return true;
+  bool EndsLevel(double rho) {
+    if (BeyondBranch(rho)) return true;
     const double pressure = Pressure(rho);
     return pressure > p_ || MeetsTolerance(pressure);
   }
 
   // The first j >= 1 with EndsLevel(rho_j), by doubling then halving; each
   // rho_j is built from the last density known to lie before the end.
-  std::uint64_t FirstEnd(double rho0, double step) const {
+  std::uint64_t FirstEnd(double rho0, double step) {
     std::uint64_t before = 0;
     double rho_before = rho0;
     std::uint64_t after = 1;
@@ -138,11 +157,11 @@ class Scan {
     return after;
   }
 
-  [[noreturn]] void RefuseAboveBranch() const {
+  [[noreturn]] void RefuseAboveBranch() {
     char what[160];
     std::snprintf(what, sizeof what,
                   "the pressure lies above the isotherm's highest vapour pressure, %.9g Pa",
-                  Pressure(branch_end_));
+                  Pressure(BranchEnd()));
     Refuse(what);
   }
 
@@ -153,7 +172,8 @@ class Scan {
 
   const EosIsotherm& isotherm_;
   double p_;
-  double branch_end_;
+  long double surely_rising_[kMaxRootDegree + 1];  // R T, then min(0, i c_i), i = 2..5
+  double branch_end_ = 0.0;                          // 0 until found
 };
 
 }  // namespace

@@ -1,24 +1,36 @@
 #include "model/polynomial_roots.h"
 
+#include <cmath>
+
 namespace {
 
-// Halving stops at this width relative to the interval's ends (about the
-// resolution of the 64-bit mantissa), which bounds the count of halvings.
-constexpr long double kResolution = 0x1p-63L;
+// A root is taken as found when a step moves it by no more than this,
+// relative to the interval's ends (about the resolution of the 64-bit
+// mantissa).
+constexpr long double kResolution = 0x1p-62L;
+constexpr int kMostIterations = 200;
 
-// Bisection of a sign change of the polynomial in [a, b]; f(a) and f(b) have
-// opposite signs and the polynomial is monotone between them.
-long double Bisect(const long double* c, int degree, long double a, long double b) {
+// Newton's method kept inside the bracket [a, b], where f(a) and f(b) have
+// opposite signs and f is monotone: every iterate narrows the bracket, and a
+// Newton step that would leave it (or a zero slope) is replaced by halving.
+long double RefineRoot(const long double* c, const long double* slope, int degree, long double a,
+                       long double b) {
   const bool rising = EvaluatePolynomial(c, degree, a) < 0.0L;
-  const long double width = kResolution * (b > -a ? b : -a);
-  while (true) {
-    const long double mid = a + (b - a) / 2.0L;
-    if (!(b - a > width && mid > a && mid < b)) return mid;
-    if ((EvaluatePolynomial(c, degree, mid) < 0.0L) == rising)
-      a = mid;
+  const long double resolution = kResolution * (b > -a ? b : -a);
+  long double x = a + (b - a) / 2.0L;
+  for (int i = 0; i < kMostIterations; ++i) {
+    const long double fx = EvaluatePolynomial(c, degree, x);
+    if (fx == 0.0L) return x;
+    if ((fx < 0.0L) == rising)
+      a = x;
     else
-      b = mid;
+      b = x;
+    long double next = x - fx / EvaluatePolynomial(slope, degree - 1, x);
+    if (!(next > a && next < b)) next = a + (b - a) / 2.0L;
+    if (!(std::fabs(next - x) > resolution) || !(b - a > resolution)) return next;
+    x = next;
   }
+  return x;
 }
 
 }  // namespace
@@ -31,7 +43,8 @@ long double EvaluatePolynomial(const long double* c, int degree, long double x) 
 
 // Between consecutive roots of the derivative (and the interval's ends) the
 // polynomial is monotone, so each piece holds at most one root: a sign change
-// found by bisection, or a zero at a piece's inner end.
+// found by the bracketed Newton iteration, or a zero at a piece's inner
+// end.
 int RealRootsBetween(const long double* c, int degree, long double lo, long double hi,
                      long double* roots) {
   while (degree > 0 && c[degree] == 0.0L) --degree;
@@ -57,7 +70,7 @@ int RealRootsBetween(const long double* c, int degree, long double lo, long doub
     if (i > 0 && fa == 0.0L)
       roots[count++] = a;
     else if ((fa < 0.0L && fb > 0.0L) || (fa > 0.0L && fb < 0.0L))
-      roots[count++] = Bisect(c, degree, a, b);
+      roots[count++] = RefineRoot(c, derivative, degree, a, b);
   }
   return count;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Real roots of a polynomial of low degree in an interval, by isolation
-// between the roots of its derivative and bisection.
+// between the roots of its derivative and a bracketed Newton iteration.
 
 inline constexpr int kMaxRootDegree = 4;
 

@@ -81,6 +81,11 @@ double SaturationPressure(double T) {
 // test) or for p <= 0; those are refused at once. As a last safeguard the
 // loop stops with an error when a step no longer changes T, the point from
 // which the literal loop would repeat itself for ever.
+//
+// The pressure of the retained T is kept from its step test rather than
+// computed again for the stop test (the curve has no state, so the value is
+// the same, and the search does half the evaluations); an undone step,
+// (T - step) + step, need not give T back and is evaluated anew.
 double SaturationTemperature(double p) {
   const FpuGuard guard;
   const double upper = SaturationPressureUnchecked(kSearchStart);
@@ -88,14 +93,20 @@ double SaturationTemperature(double p) {
     throw ESearchError(PressureRangeMessage(p, upper));
   double T = kSearchStart;
   double step = kFirstStep;
-  while (std::fabs(p - static_cast<long double>(SaturationPressureUnchecked(T))) >
-         kAbsoluteTolerance) {
+  double pressure = upper;  // SaturationPressure(T), kept from the step test
+  while (std::fabs(p - static_cast<long double>(pressure)) > kAbsoluteTolerance) {
     FpuGuard::ThrowIfFaulted();
     if (T - step == T) throw ESearchError(PressureRangeMessage(p, upper));
-    T -= step;
-    if (SaturationPressureUnchecked(T) < p) {
-      T += step;
+    const double lower = T - step;
+    const double lower_pressure = SaturationPressureUnchecked(lower);
+    if (lower_pressure < p) {
+      const double undone = lower + step;
+      if (undone != T) pressure = SaturationPressureUnchecked(undone);
+      T = undone;
       step /= 3.0;
+    } else {
+      T = lower;
+      pressure = lower_pressure;
     }
   }
   return guard.Checked(T);

@@ -1,14 +1,17 @@
 #pragma once
-// The vapour density search exactly as the model's algorithm states it: one
-// step of 0.1 kg/m3 at a time from 0.0001 kg/m3, dividing the step by ten
-// after each overshoot, and the equation of state recomputing
-// E = exp(-k T / Tc) for every term. Slow and obviously right; the tests
-// compare the fast search with it bit for bit and the benchmarks time both.
+// The model's two searches exactly as its algorithms state them: the vapour
+// density search one step of 0.1 kg/m3 at a time from 0.0001 kg/m3, dividing
+// the step by ten after each overshoot, with the equation of state
+// recomputing E = exp(-k T / Tc) for every term; the saturation-temperature
+// search evaluating the curve for every test. Slow and obviously right; the
+// tests compare the fast searches with them bit for bit and the benchmarks
+// time both.
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
 #include "model/power_of.h"
+#include "model/saturation.h"
 #include "model/vapor_eos.h"
 
 inline double LiteralVaporEosPressure(double v, double T) {
@@ -38,4 +41,21 @@ inline double LiteralVaporSpecificVolume(double p, double T, std::uint64_t max_s
     }
   }
   throw std::runtime_error("literal density scan did not end");
+}
+
+// The saturation-temperature search as stated: from 405.55 K by 70 K steps,
+// undoing an overshoot and dividing the step by 3, with the stop test
+// |p - Psat(T)| <= 1e-7 Pa before every step.
+inline double LiteralSaturationTemperature(double p, std::uint64_t max_steps = 100000) {
+  double T = 405.55;
+  double step = 70.0;
+  for (std::uint64_t steps = 0; steps < max_steps; ++steps) {
+    if (std::fabs(p - static_cast<long double>(SaturationPressure(T))) <= 1e-7L) return T;
+    T = T - step;
+    if (SaturationPressure(T) < p) {
+      T = T + step;
+      step = step / 3;
+    }
+  }
+  throw std::runtime_error("literal saturation search did not end");
 }

@@ -10,6 +10,7 @@
 
 #include "model/model_error.h"
 #include "model/saturation.h"
+#include "tests/model/literal_search.h"
 
 namespace {
 
@@ -102,6 +103,12 @@ TEST(SaturationTemperature, StaysAboveThePressureWithinTheAbsoluteTolerance) {
     EXPECT_GE(excess, 0.0) << p;
     EXPECT_LE(excess, 1e-7) << p;
   }
+}
+
+TEST(SaturationTemperature, EqualsTheLiteralSearchBitForBit) {
+  const double top = SaturationPressure(405.55);
+  for (double p = 50000.0; p < top; p = p * 1.013 + 7.0)
+    ASSERT_EQ(SaturationTemperature(p), LiteralSaturationTemperature(p)) << p;
 }
 
 TEST(SaturationTemperature, EndOfTheCurveReturnsTheStartWithoutAStep) {
