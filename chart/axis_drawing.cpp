@@ -1,3 +1,309 @@
+#include "chart/axis_panel.h"
+#include "chart/axis_side.h"
 #include "chart/chart_axis.h"
 
-void TCustomChartAxis::DrawAxis() {}
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Where a block of text lines goes: the canvas alignment (the anchor's place
+// in the text's own frame, which turns with the text), the anchor of the
+// first line and the step from one line's anchor to the next.
+struct TextBlock {
+    unsigned Align = TA_LEFT | TA_TOP;
+    TPoint First;
+    TPoint LineStep;
+};
+
+// Rows: the angles 0, 90, 180 and 270; columns: bottom, top, left, right.
+constexpr unsigned AlignTable[4][4] = {
+    {TA_CENTER | TA_TOP, TA_CENTER | TA_BOTTOM, TA_RIGHT | TA_TOP, TA_LEFT | TA_TOP},
+    {TA_RIGHT | TA_TOP, TA_LEFT | TA_TOP, TA_CENTER | TA_BOTTOM, TA_CENTER | TA_TOP},
+    {TA_CENTER | TA_BOTTOM, TA_CENTER | TA_TOP, TA_LEFT | TA_TOP, TA_RIGHT | TA_TOP},
+    {TA_LEFT | TA_TOP, TA_RIGHT | TA_TOP, TA_CENTER | TA_TOP, TA_CENTER | TA_BOTTOM},
+};
+
+// The row of a laid-out angle, or -1 for any other angle.
+int AngleRow(int angle)
+{
+    return angle % 90 == 0 && angle >= 0 && angle < 360 ? angle / 90 : -1;
+}
+
+// The downward direction of a text turned counter-clockwise by angle
+// degrees, length pixels long, on the screen (y down): (sin a, cos a).
+TPoint DownOf(int angle, int length)
+{
+    switch (AngleRow(angle)) {
+    case 0:
+        return {0, length};
+    case 1:
+        return {length, 0};
+    case 2:
+        return {0, -length};
+    case 3:
+        return {-length, 0};
+    default:
+        break;
+    }
+    const double a = angle * std::numbers::pi / 180;
+    return {RoundHalfEven(length * std::sin(a)), RoundHalfEven(length * std::cos(a))};
+}
+
+TPoint Offset(TPoint p, TPoint by, int times)
+{
+    return {p.X + by.X * times, p.Y + by.Y * times};
+}
+
+// Lines stacked along the axis (level text on a vertical axis, upright text
+// on a horizontal one) are centred on the anchor: the first line's top lies
+// h div 2 + round(h (n + 1) / 2) - h before it, which is h div 2 for one
+// line. Lines stacked away from the axis start at the anchor, or end there
+// when the anchor is at the text's bottom.
+TextBlock PlaceTextBlock(AxisSide side, int angle, TPoint anchor, int lineHeight, int lines)
+{
+    const int row = AngleRow(angle);
+    TextBlock block;
+    block.Align = AlignTable[std::max(row, 0)][static_cast<int>(side)];
+    block.LineStep = DownOf(angle, lineHeight);
+    const bool upright = row == 1 || row == 3;
+    const bool alongAxis = row >= 0 && upright == IsHorizontalSide(side);
+    if (alongAxis) {
+        const int before = lineHeight / 2 + RoundHalfEven(lineHeight * (lines + 1) / 2.0) - lineHeight;
+        block.First = Offset(anchor, DownOf(angle, 1), -before);
+    } else if ((block.Align & TA_VERTICAL_MASK) == TA_BOTTOM) {
+        block.First = Offset(anchor, block.LineStep, -(lines - 1));
+    } else {
+        block.First = anchor;
+    }
+    return block;
+}
+
+// The lines of a chart text (CR-separated); an empty remainder after the
+// last separator is no line.
+QStringList TextLines(const QString& text)
+{
+    QStringList lines = text.split(QChar(13));
+    if (lines.size() > 1 && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void DrawTextBlock(TChartCanvas3D& canvas, AxisSide side, int angle, TPoint anchor, const QString& text)
+{
+    const QStringList lines = TextLines(text);
+    const TextBlock block = PlaceTextBlock(side, angle, anchor, canvas.LineHeight(), static_cast<int>(lines.size()));
+    canvas.SetTextAlign(block.Align);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TPoint at = Offset(block.First, block.LineStep, static_cast<int>(i));
+        if (angle == 0)
+            canvas.DrawText(at.X, at.Y, lines[i]);
+        else
+            canvas.DrawRotatedText(at.X, at.Y, angle, lines[i]);
+    }
+}
+
+// Axis texts are drawn in their font over a clear brush (in the chart's
+// colour), so nothing behind them is painted; white text would vanish on
+// paper and is printed black.
+void PrepareText(TCustomAxisPanel& chart, const TChartFont& font)
+{
+    chart.ApplyFont(font);
+    TChartCanvas3D& canvas = *chart.Canvas();
+    canvas.Brush().Style = bsClear;
+    canvas.Brush().Color = chart.Color();
+    canvas.SetBackMode(TRANSPARENT);
+    if (chart.Printing() && canvas.Font().Color == clWhite)
+        canvas.Font().Color = clBlack;
+}
+
+// A short line across the axis at pos, from one cross coordinate to another.
+void DrawAcross(TChartCanvas3D& canvas, bool horizontal, int pos, int from, int to)
+{
+    if (horizontal)
+        canvas.DrawVerticalSegment(pos, from, to);
+    else
+        canvas.DrawHorizontalSegment(from, to, pos);
+}
+
+// Grid lines span the whole chart rectangle, dotted lines over a
+// transparent background; a pen left at clDefault draws grey.
+void DrawGridLines(TChartCanvas3D& canvas, const TChartPen& pen, bool horizontal, const TRect& plot,
+                   const std::vector<int>& positions)
+{
+    canvas.Brush().Style = bsClear;
+    canvas.SetBackMode(TRANSPARENT);
+    canvas.ApplyChartPen(pen);
+    if (pen.Color() == clDefault)
+        canvas.Pen().Color = clGray;
+    for (const int p : positions) {
+        if (horizontal)
+            canvas.DrawVerticalSegment(p, plot.Top, plot.Bottom);
+        else
+            canvas.DrawHorizontalSegment(plot.Left, plot.Right, p);
+    }
+    canvas.SetBackMode(OPAQUE);
+}
+
+// Midpoints of consecutive positions, rounded halves to even.
+std::vector<int> Midpoints(const std::vector<int>& positions)
+{
+    std::vector<int> mids;
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        mids.push_back(RoundHalfEven((positions[i - 1] + static_cast<double>(positions[i])) / 2));
+    return mids;
+}
+
+} // namespace
+
+// Title, then the labels (which collect the major tick positions), then the
+// line, ticks and grid. The depth axis has nothing to show in 2D.
+void TCustomChartAxis::DrawAxis()
+{
+    if (!fChart || fDepth)
+        return;
+    const double step = ComputeLabelStep();
+    const TRect& plot = fChart->ChartRect();
+    fAxisLinePos = ShiftByPositionPercent(EdgeOf(plot, SideOf(*this)), plot);
+    DrawTitle();
+    fTicks.clear();
+    if (step > 0 && fScaleMax >= fScaleMin) {
+        PrepareText(*fChart, fLabelsFont);
+        const TAxisLabelStyle style = ResolveLabelStyle();
+        if (style == talValue && fLogarithmic && fIncrement == 0)
+            DrawLogarithmicLabels();
+        else if (style == talValue)
+            DrawLinearLabels(step);
+        else if (style == talText || style == talMark)
+            DrawSeriesLabels(style);
+        fChart->Canvas()->SetTextAlign(TA_LEFT | TA_TOP);
+    }
+    DrawTicksAndGrid();
+}
+
+// Centred on the axis at TitlePos; the left axis's upright title reads
+// upward with its lower edge at TitlePos.
+void TCustomChartAxis::DrawTitle()
+{
+    if (fTitle.Caption().isEmpty())
+        return;
+    PrepareText(*fChart, fTitle.Font());
+    const TPoint anchor = fHorizontal ? TPoint{fPixelCenter, fTitlePos} : TPoint{fTitlePos, fPixelCenter};
+    DrawTextBlock(*fChart->Canvas(), SideOf(*this), fTitle.Angle(), anchor, fTitle.Caption());
+    fChart->Canvas()->SetTextAlign(TA_LEFT | TA_TOP);
+}
+
+// Level labels: centred under (bottom) or over (top) their pixel, or
+// vertically centred beside it, ending (left) or starting (right) at
+// LabelsPos.
+void TCustomChartAxis::DrawLabelText(int pixel, const QString& text)
+{
+    const TPoint anchor = fHorizontal ? TPoint{pixel, fLabelsPos} : TPoint{fLabelsPos, pixel};
+    DrawTextBlock(*fChart->Canvas(), SideOf(*this), fLabelsAngle, anchor, text);
+}
+
+// The far-side axes stand at the back of the 3-D depth (0 in 2D); the wall
+// beside a near-side axis lengthens its line by the wall's thickness.
+void TCustomChartAxis::DrawAxisLine()
+{
+    if (!fAxisPen.Visible())
+        return;
+    TChartCanvas3D& canvas = *fChart->Canvas();
+    canvas.ApplyChartPen(fAxisPen);
+    const int depth = fFarSide ? fChart->Width3D() : 0;
+    int start = fPixelStart;
+    int end = fPixelEnd;
+    if (!fFarSide && fHorizontal)
+        start -= fChart->WallSizeFor(fChart->LeftAxis());
+    else if (!fFarSide)
+        end += fChart->WallSizeFor(fChart->BottomAxis());
+    if (fHorizontal)
+        canvas.DrawHorizontalSegment3D(start, end, fAxisLinePos, depth);
+    else
+        canvas.DrawVerticalSegment3D(fAxisLinePos, start, end, depth);
+}
+
+// Outer ticks start one pixel outside the axis line, inner ones one pixel
+// inside it; the grid lies between them in the drawing order.
+void TCustomChartAxis::DrawTicksAndGrid()
+{
+    TChartCanvas3D& canvas = *fChart->Canvas();
+    const int out = OutwardSign(SideOf(*this));
+    DrawAxisLine();
+    if (fTicksPen.Visible()) {
+        canvas.ApplyChartPen(fTicksPen);
+        for (const int t : fTicks)
+            DrawAcross(canvas, fHorizontal, t, fAxisLinePos + out, fAxisLinePos + out * (1 + fTickLength));
+    }
+    if (fGridPen.Visible())
+        DrawGridLines(canvas, fGridPen, fHorizontal, fChart->ChartRect(), fGridCentered ? Midpoints(fTicks) : fTicks);
+    if (fTicksInnerPen.Visible()) {
+        canvas.ApplyChartPen(fTicksInnerPen);
+        for (const int t : fTicks)
+            DrawAcross(canvas, fHorizontal, t, fAxisLinePos - out, fAxisLinePos - out * (1 + fTickInnerLength));
+    }
+    DrawMinorTicks();
+}
+
+void TCustomChartAxis::DrawMinorTicks()
+{
+    const std::vector<int> minor = MinorTickPositions();
+    TChartCanvas3D& canvas = *fChart->Canvas();
+    const int out = OutwardSign(SideOf(*this));
+    if (fMinorTicksPen.Visible()) {
+        canvas.ApplyChartPen(fMinorTicksPen);
+        for (const int p : minor)
+            DrawAcross(canvas, fHorizontal, p, fAxisLinePos + out, fAxisLinePos + out * (1 + fMinorTickLength));
+    }
+    if (fMinorGridPen.Visible())
+        DrawGridLines(canvas, fMinorGridPen, fHorizontal, fChart->ChartRect(), minor);
+}
+
+// Minor ticks split each interval of the major tick list into
+// MinorTickCount + 1 parts: evenly in pixels on a linear axis (and one
+// interval's worth beyond the outermost major ticks), evenly in value on a
+// logarithmic axis (base 10, count 3: 3.25, 5.5, 7.75 in the decade 1..10).
+// Only positions strictly inside the axis are kept. More minor ticks per
+// interval than the axis has pixels would add nothing visible, so the count
+// is held to the pixel length, which also bounds the work.
+std::vector<int> TCustomChartAxis::MinorTickPositions()
+{
+    std::vector<int> positions;
+    const std::vector<int>& t = fTicks;
+    const int count = std::min(fMinorTickCount, fPixelLength);
+    if (t.empty() || count < 1)
+        return positions;
+    const auto keep = [&](int p) {
+        if (fPixelStart < p && p < fPixelEnd)
+            positions.push_back(p);
+    };
+    const std::size_t m = t.size();
+    if (fLogarithmic) {
+        for (std::size_t i = 1; i < m; ++i) {
+            double v = PixelToValue(t[i - 1]);
+            const double step = (fLogarithmicBase * v - v) / (count + 1);
+            for (int j = 1; j <= count; ++j) {
+                v += step;
+                if (v > fScaleMax)
+                    break;
+                keep(ValueToPixel(v));
+            }
+        }
+        return positions;
+    }
+    if (m < 2)
+        return positions;
+    const double firstGap = t[1] - t[0];
+    for (int j = 1; j <= count; ++j) {
+        const int d = RoundHalfEven(firstGap / (count + 1) * j);
+        keep(t[0] - d);
+        keep(t[m - 1] + d);
+    }
+    for (std::size_t i = 1; i < m; ++i)
+        for (int j = 1; j <= count; ++j)
+            keep(t[i] - RoundHalfEven(j * static_cast<double>(t[i] - t[i - 1]) / (count + 1)));
+    return positions;
+}

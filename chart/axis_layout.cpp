@@ -1,13 +1,172 @@
 #include "chart/axis_panel.h"
+#include "chart/axis_side.h"
 #include "chart/chart_axis.h"
+#include "chart/chart_series.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// Only the first five axes of the list (the built-in ones) take room out of
+// the chart rectangle; any later axis is placed on it without taking room.
+constexpr std::size_t AxesWithRoom = 5;
+
+bool IsUpright(int angle)
+{
+    return angle == 90 || angle == 270;
+}
+
+bool IsLevel(int angle)
+{
+    return angle == 0 || angle == 180;
+}
+
+// A text takes one line height across its axis when its lines run along the
+// axis (level on a horizontal axis, upright on a vertical one).
+bool RunsAlongAxis(bool horizontal, int angle)
+{
+    return horizontal ? IsLevel(angle) : IsUpright(angle);
+}
+
+// The widest point label (marks false) or mark text (marks true) of all the
+// series of the chart, in the current canvas font.
+int WidestSeriesText(const TCustomAxisPanel& chart, bool marks)
+{
+    int widest = 0;
+    for (const TChartSeries* series : chart.SeriesList()) {
+        for (int i = 0; i < series->Count(); ++i) {
+            const QString text = marks ? series->MarkText(i) : series->PointLabel(i);
+            widest = std::max(widest, chart.MultiLineTextExtent(text).Width);
+        }
+    }
+    return widest;
+}
+
+} // namespace
+
+// The bottom axis takes its room first, the left axis then takes its room
+// from what the bottom axis left, and so on in list order; an axis that
+// would leave nothing of the chart rectangle takes none.
 void TCustomAxisPanel::LayoutAxes()
 {
-    for (TCustomChartAxis* axis : AxisList())
+    const auto& axes = AxisList();
+    for (TCustomChartAxis* axis : axes)
         axis->RecalcScale();
+    TRect plot = ChartRect();
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        if (!AxisIsDrawn(axes[i]))
+            continue;
+        TRect rest = plot;
+        axes[i]->ReserveAxisSpace(rest, i < AxesWithRoom);
+        const TRect common = IntersectRects(rest, plot);
+        if (!common.IsEmpty())
+            plot = common;
+    }
+    SetChartRect(plot);
     UpdateChartRectMetrics();
-    for (TCustomChartAxis* axis : AxisList())
+    for (TCustomChartAxis* axis : axes)
         axis->PlaceAxisPixels();
 }
 
-void TCustomChartAxis::ReserveAxisSpace(TRect&, bool) {}
+// Title, labels and ticks are stacked outward from the plot: the title at
+// the rectangle's old edge, the labels inside it, the ticks next to the
+// plot. Positions not reserved this time sit at the old edge, so that no
+// shift of an earlier paint carries over.
+void TCustomChartAxis::ReserveAxisSpace(TRect& rect, bool inflate)
+{
+    if (fDepth)
+        return;
+    const AxisSide side = SideOf(*this);
+    if (!inflate) {
+        fAxisLinePos = ShiftByPositionPercent(EdgeOf(rect, side), rect);
+        fLabelsPos = fAxisLinePos + OutwardSign(side) * TickSize();
+        fTitlePos = fLabelsPos + OutwardSign(side) * (fLabels ? LabelsRoom() : 0);
+        return;
+    }
+    fTitlePos = fLabelsPos = EdgeOf(rect, side);
+    if (!fTitle.Caption().isEmpty()) {
+        ShrinkSide(rect, side, TitleRoom());
+        fTitlePos = EdgeOf(rect, side);
+    }
+    if (fLabels) {
+        ShrinkSide(rect, side, LabelsRoom());
+        fLabelsPos = EdgeOf(rect, side);
+    }
+    const int ticks = TickSize() + (fChart ? fChart->WallSizeFor(this) : 0);
+    if (ticks > 0)
+        ShrinkSide(rect, side, ticks);
+    fTitlePos = ShiftByPositionPercent(fTitlePos, rect);
+    fLabelsPos = ShiftByPositionPercent(fLabelsPos, rect);
+}
+
+// d = round(PositionPercent% of the rectangle's extent across the axis); a
+// positive percentage moves into the plot, a negative one outward.
+int TCustomChartAxis::ShiftByPositionPercent(int coordinate, const TRect& rect) const
+{
+    if (fPositionPercent == 0)
+        return coordinate;
+    const int extent = fHorizontal ? rect.Height() : rect.Width();
+    const int d = RoundHalfEven(fPositionPercent * 0.01 * extent);
+    return coordinate - OutwardSign(SideOf(*this)) * d;
+}
+
+// The axis pen's width and the outer tick length, or the minor tick length
+// when that is longer.
+int TCustomChartAxis::TickSize() const
+{
+    int size = (fAxisPen.Visible() ? fAxisPen.Width() : 0) + (fTicksPen.Visible() ? fTickLength : 0);
+    if (fMinorTicksPen.Visible())
+        size = std::max(size, fMinorTickLength);
+    return size;
+}
+
+int TCustomChartAxis::TitleRoom()
+{
+    if (fTitleSize != 0 || !fChart)
+        return fTitleSize;
+    fChart->ApplyFont(fTitle.Font());
+    TChartCanvas3D* canvas = fChart->Canvas();
+    if (RunsAlongAxis(fHorizontal, fTitle.Angle()))
+        return canvas->LineHeight();
+    return canvas->MeasureTextWidth(fTitle.Caption());
+}
+
+// Multi-line labels lying along the axis still take one line height.
+int TCustomChartAxis::LabelsRoom()
+{
+    if (fLabelsSize != 0 || !fChart)
+        return fLabelsSize;
+    fChart->ApplyFont(fLabelsFont);
+    if (RunsAlongAxis(fHorizontal, fLabelsAngle))
+        return fChart->Canvas()->LineHeight();
+    switch (ResolveLabelStyle()) {
+    case talValue:
+        return WidestValueLabel();
+    case talMark:
+        return WidestSeriesText(*fChart, true);
+    case talText:
+        return WidestSeriesText(*fChart, false);
+    default:
+        return 0;
+    }
+}
+
+// The wider label of the two ends (rounded to the label step when the first
+// label is rounded) plus one blank. During the layout the step still sees
+// the pixel length of the previous paint, 0 before the first one, which
+// gives the step 1e-12 and so in effect the unrounded ends.
+int TCustomChartAxis::WidestValueLabel()
+{
+    double low = fScaleMin;
+    double high = fScaleMax;
+    if (fRoundFirstLabel) {
+        const double step = ComputeLabelStep();
+        low = step * std::trunc(fScaleMin / step);
+        high = step * std::trunc(fScaleMax / step);
+    }
+    const int widest = std::max(fChart->MultiLineTextExtent(FormatAxisLabel(high)).Width,
+                                fChart->MultiLineTextExtent(FormatAxisLabel(low)).Width);
+    return widest + fChart->Canvas()->MeasureTextWidth(QStringLiteral(" "));
+}
