@@ -1,12 +1,13 @@
 #include "chart/chart_canvas.h"
 
+#include "chart/thin_line.h"
+
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPolygon>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -335,59 +336,11 @@ void TChartCanvas::DrawLineTo(int x, int y)
 
 // Qt's own one-pixel lines leave out the right or bottom end whichever way
 // they run; the chart needs the end pixel left out, so thin lines are
-// rasterised here (Bresenham from the start, the end excluded), with the
-// dash patterns of one-pixel pens: dash 18/6, dot 3/3, dash-dot 9/6/3/6,
-// dash-dot-dot 9/3/3/3/3/3, and SmallDots 1/1.
+// rasterised by ThinLinePixels and set as points.
 void TChartCanvas::DrawThinLine(QPainter& painter, TPoint from, TPoint to) const
 {
-    static const std::vector<int> solid;
-    static const std::vector<int> dash = {18, 6};
-    static const std::vector<int> dot = {3, 3};
-    static const std::vector<int> dashDot = {9, 6, 3, 6};
-    static const std::vector<int> dashDotDot = {9, 3, 3, 3, 3, 3};
-    static const std::vector<int> smallDots = {1, 1};
-    const std::vector<int>& pattern = fPen.SmallDots        ? smallDots
-                                      : fPen.Style == psDash ? dash
-                                      : fPen.Style == psDot  ? dot
-                                      : fPen.Style == psDashDot ? dashDot
-                                      : fPen.Style == psDashDotDot ? dashDotDot
-                                                                   : solid;
-    int period = 0;
-    for (const int length : pattern)
-        period += length;
-    auto isOn = [&](int step) {
-        if (period == 0)
-            return true;
-        int offset = step % period;
-        for (std::size_t i = 0; i < pattern.size(); ++i) {
-            if (offset < pattern[i])
-                return i % 2 == 0;
-            offset -= pattern[i];
-        }
-        return true;
-    };
-    std::vector<QPoint> points;
-    const int dx = std::abs(to.X - from.X);
-    const int dy = -std::abs(to.Y - from.Y);
-    const int sx = from.X < to.X ? 1 : -1;
-    const int sy = from.Y < to.Y ? 1 : -1;
-    points.reserve(static_cast<std::size_t>(std::max(dx, -dy)));
-    int err = dx + dy;
-    int x = from.X;
-    int y = from.Y;
-    for (int step = 0; x != to.X || y != to.Y; ++step) {
-        if (isOn(step))
-            points.emplace_back(x, y);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    const DashPattern pattern = fPen.SmallDots ? DashPattern::SmallDots : ThinPenPattern(fPen.Style);
+    const std::vector<QPoint> points = ThinLinePixels(from, to, pattern);
     QPen pen(ToQColor(fPen.Color), 1);
     pen.setCosmetic(true);
     pen.setCapStyle(Qt::SquareCap);

@@ -81,6 +81,7 @@ private slots:
     void frameReusesImageOfSameSize();
     void cacheCopiesOnlyWhenClean();
     void bufferingOffDiscardsImage();
+    void monochromeChangeDiscardsImageAndRequestsRepaint();
 };
 
 void TestChartCanvas::lineNeverSetsItsEndPixel_data()
@@ -382,6 +383,22 @@ void TestChartCanvas::bufferingOffDiscardsImage()
     // Unbuffered, the frame is the target rectangle itself.
     QCOMPARE(canvas.BeginFrame(&window, nullptr, false, {3, 4, 20, 20}), (TRect{3, 4, 20, 20}));
     canvas.PresentFrame(&window, nullptr, {3, 4, 20, 20});
+}
+
+void TestChartCanvas::monochromeChangeDiscardsImageAndRequestsRepaint()
+{
+    TChartCanvas3D canvas;
+    int requests = 0;
+    canvas.SetOnRepaintRequest([&] { ++requests; });
+    QImage window(20, 20, QImage::Format_RGB32);
+    canvas.BeginFrame(&window, nullptr, false, {0, 0, 20, 20});
+    canvas.PresentFrame(&window, nullptr, {0, 0, 20, 20});
+    canvas.SetMonochrome(true);
+    QCOMPARE(requests, 1);
+    QVERIFY(canvas.IsDirty());
+    QVERIFY(canvas.OffscreenImage().isNull());
+    canvas.SetMonochrome(true);
+    QCOMPARE(requests, 1);
 }
 
 QTEST_MAIN(TestChartCanvas)
