@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/fpu_guard.h"
+#include "model/isotherm_pieces.h"
 #include "model/model_error.h"
-#include "model/polynomial_roots.h"
 #include "model/repeated_sum.h"
 
 // The literal scan, which defines the result:
@@ -32,19 +32,25 @@
 // Why doubling and halving find the first j. End is a monotone function of
 // the pressure alone: for P > p it holds, and for P <= p the relative
 // difference (p - P) / p, formed in extended precision, does not grow as P
-// grows (every rounding is monotone). rho_j rises with j, v = fl(1/rho_j)
-// falls, and on the vapour branch of the isotherm, below the density
-// VaporBranchEnd where dp/drho first falls to 0, the pressure rises with the
-// density. So on the vapour branch End(rho_j) is false up to some j and true
-// from there on, and any j with End false lies before the first true one.
-// Beyond the branch the pressure falls again, and a probe there could see
-// End false past the first true j; so every density above the branch end
-// counts as an end of the level too. That keeps the probed predicate
-// monotone in j, and its first true j is the literal scan's (which never
-// passes the branch end without stopping when p is a vapour pressure of the
-// isotherm). If the first true j lies above the branch end and End fails
-// there, the literal scan would run on down the falling branch for ever: the
-// state is not vapour and the search raises ESearchError.
+// grows (every rounding is monotone). rho_j rises with j and v = fl(1/rho_j)
+// falls. The isotherm splits into stretches between the turning points of
+// p(rho) (IsothermPieces): on a rising stretch End(rho_j) is false up to some
+// j and true from there on, so the first true j within the stretch is found
+// by doubling and halving; "rho_j lies beyond the stretch" is monotone too,
+// and the probed predicate "beyond the stretch, or End" stays monotone in j
+// even where a probe lands on a later stretch, whose pressures could make
+// End false again. If the first j beyond the stretch does not end the level,
+// the scan goes on from there. On a falling stretch End can only turn from
+// true to false, so once it fails there it fails up to the stretch's end, and
+// the next candidate is the first j beyond it. The first vapour stretch is
+// the only one for the model's callers; near the critical temperature the
+// equation of state has a wiggle (rise, fall, rise again) and the literal
+// scan, and so this one, can end on a later rising stretch.
+//
+// The literal scan never ends when p lies above every rising stretch below
+// kLargestVapourDensity (a liquid state: past the last turning point the
+// pressure falls for good) or when the step drops below half the spacing of
+// doubles at rho; both raise ESearchError here.
 //
 // Floating-point caveat: the computed pressure follows the exact one to about
 // 1e-9 Pa, so its monotonicity could fail only between densities whose
@@ -52,13 +58,14 @@
 // level with step s follows an overshoot in which one step of 10 s moved the
 // pressure by more than the tolerance, 1e-7 p, so one step s moves it by
 // about 1e-8 p (0.0005 Pa at 0.5 bar) -- unless p lies within the tolerance
-// of the isotherm's highest vapour pressure, where the slope vanishes.
+// of the pressure at a turning point of the isotherm, where the slope
+// vanishes.
 //
-// Every loop is bounded: a level probes at most 2^52 steps (52 doublings);
-// a level whose first addition leaves rho unchanged would repeat for ever in
-// the literal scan, so it raises ESearchError; and the step falls tenfold
-// per level, so that happens after some 15 levels (below 1000 kg/m3 the
-// spacing of doubles is above 1e-13).
+// Every loop is bounded: a level crosses at most five stretches and probes at
+// most 2^52 steps on each (52 doublings); a level whose first addition leaves
+// rho unchanged would repeat for ever in the literal scan; and the step falls
+// tenfold per level, so that happens after some 15 levels (below 1000 kg/m3
+// the spacing of doubles is above 1e-13).
 
 namespace {
 
@@ -79,10 +86,7 @@ std::string StateText(const char* what, double p, double T) {
 
 class Scan {
  public:
-  Scan(const EosIsotherm& isotherm, double p) : isotherm_(isotherm), p_(p) {
-    surely_rising_[0] = isotherm.Coefficient(1);
-    for (int i = 2; i <= 5; ++i) surely_rising_[i - 1] = std::fmin(0.0L, i * isotherm.Coefficient(i));
-  }
+  Scan(const EosIsotherm& isotherm, double p) : isotherm_(isotherm), p_(p), pieces_(isotherm) {}
 
   double Run() {
     double rho = kStartDensity;
@@ -90,79 +94,91 @@ class Scan {
     while (true) {
       FpuGuard::ThrowIfFaulted();
       if (MeetsTolerance(Pressure(rho))) return VolumeOf(rho);
-      if (rho + step == rho) Refuse("the density search cannot meet the tolerance");
-      const double rho_end = AddRepeatedly(rho, step, FirstEnd(rho, step));
-      const double pressure = Pressure(rho_end);
-      if (pressure > p_) {
+      if (rho + step == rho) RefuseStalled();
+      const double rho_end = FirstEnd(rho, step).rho;
+      if (Pressure(rho_end) > p_) {
         rho = rho_end - step;
         step /= kStepDivisor;
-      } else if (MeetsTolerance(pressure)) {
-        return VolumeOf(rho_end);
       } else {
-        RefuseAboveBranch();
+        return VolumeOf(rho_end);
       }
     }
   }
 
  private:
+  struct Point {
+    std::uint64_t j;
+    double rho;  // rho_j
+  };
+
   double Pressure(double rho) const { return isotherm_.Pressure(VolumeOf(rho)); }
-
-  // True from the vapour branch's end on: rho > VaporBranchEnd. The end is
-  // found only when a probe gets near it. Below it dp/drho is surely positive
-  // where its lower bound R T + (the negative terms of dp/drho) is, and that
-  // bound falls with rho, so the predicate stays monotone in rho; the roots
-  // are not sought for the low densities of most searches.
-  bool BeyondBranch(double rho) {
-    if (EvaluatePolynomial(surely_rising_, kMaxRootDegree, rho) > 0.0L) return false;
-    return rho > BranchEnd();
-  }
-
-  double BranchEnd() {
-    if (!(branch_end_ > 0.0)) branch_end_ = VaporBranchEnd(isotherm_);
-    return branch_end_;
-  }
 
   bool MeetsTolerance(double pressure) const {
     return std::fabs((p_ - static_cast<long double>(pressure)) / p_) <= kRelativeTolerance;
   }
 
-  bool EndsLevel(double rho) {
-    if (BeyondBranch(rho)) return true;
+  // End(rho): the literal loop leaves its level at this density.
+  bool Ends(double rho) const {
     const double pressure = Pressure(rho);
     return pressure > p_ || MeetsTolerance(pressure);
   }
 
-  // The first j >= 1 with EndsLevel(rho_j), by doubling then halving; each
-  // rho_j is built from the last density known to lie before the end.
-  std::uint64_t FirstEnd(double rho0, double step) {
-    std::uint64_t before = 0;
-    double rho_before = rho0;
-    std::uint64_t after = 1;
-    while (!EndsLevel(AddRepeatedly(rho_before, step, after - before))) {
-      if (after >= kMostSteps) Refuse("the density search cannot meet the tolerance");
-      rho_before = AddRepeatedly(rho_before, step, after - before);
-      before = after;
-      after *= 2;
-    }
-    while (after - before > 1) {
-      const std::uint64_t mid = before + (after - before) / 2;
-      const double rho_mid = AddRepeatedly(rho_before, step, mid - before);
-      if (EndsLevel(rho_mid)) {
-        after = mid;
-      } else {
-        before = mid;
-        rho_before = rho_mid;
+  // The level's first j >= 1 with Ends(rho_j), stretch by stretch: on a
+  // rising stretch by FirstWhere; a falling stretch, once Ends fails on it,
+  // is passed without evaluating the pressure.
+  Point FirstEnd(double rho0, double step) {
+    Point last = {0, rho0};  // no j in (0, last.j] ends the level
+    while (true) {
+      if (last.rho > kLargestVapourDensity) RefuseAboveVapour();
+      const int piece = pieces_.PieceOf(last.rho);
+      if (pieces_.Rises(piece)) {
+        const Point hit = FirstWhere(last, step, [&](double rho) {
+          return pieces_.Beyond(rho, piece) || Ends(rho);
+        });
+        if (Ends(hit.rho)) return hit;
+        last = hit;
+        continue;
       }
+      const Point next = {last.j + 1, AddRepeatedly(last.rho, step, 1)};
+      if (Ends(next.rho)) return next;
+      if (pieces_.IsLast(piece)) RefuseAboveVapour();
+      const Point hit = FirstWhere(next, step, [&](double rho) { return pieces_.Beyond(rho, piece); });
+      if (Ends(hit.rho)) return hit;
+      last = hit;
+    }
+  }
+
+  // The first j > from.j with holds(rho_j), for a predicate that is false up
+  // to some j and true from there on: by doubling the distance from the last
+  // j known to fail, then halving. Each rho_j is built from that last j.
+  template <typename Predicate>
+  Point FirstWhere(Point from, double step, Predicate holds) {
+    Point before = from;
+    std::uint64_t distance = 1;
+    Point after = {before.j + distance, AddRepeatedly(before.rho, step, distance)};
+    while (!holds(after.rho)) {
+      if (after.j - from.j >= kMostSteps) RefuseStalled();
+      before = after;
+      distance *= 2;
+      after = {before.j + distance, AddRepeatedly(before.rho, step, distance)};
+    }
+    while (after.j - before.j > 1) {
+      const std::uint64_t half = (after.j - before.j) / 2;
+      const Point mid = {before.j + half, AddRepeatedly(before.rho, step, half)};
+      if (holds(mid.rho))
+        after = mid;
+      else
+        before = mid;
     }
     return after;
   }
 
-  [[noreturn]] void RefuseAboveBranch() {
-    char what[160];
-    std::snprintf(what, sizeof what,
-                  "the pressure lies above the isotherm's highest vapour pressure, %.9g Pa",
-                  Pressure(BranchEnd()));
-    Refuse(what);
+  [[noreturn]] void RefuseAboveVapour() const {
+    Refuse("the pressure lies above the isotherm's highest vapour pressure");
+  }
+
+  [[noreturn]] void RefuseStalled() const {
+    Refuse("the density steps fall below the spacing of doubles before the tolerance is met");
   }
 
   [[noreturn]] void Refuse(const char* what) const {
@@ -172,23 +188,10 @@ class Scan {
 
   const EosIsotherm& isotherm_;
   double p_;
-  long double surely_rising_[kMaxRootDegree + 1];  // R T, then min(0, i c_i), i = 2..5
-  double branch_end_ = 0.0;                          // 0 until found
+  IsothermPieces pieces_;
 };
 
 }  // namespace
-
-// dp/drho = R T + 2 c2 rho + 3 c3 rho^2 + 4 c4 rho^3 + 5 c5 rho^4, positive at
-// rho = 0; its first positive root ends the vapour branch.
-double VaporBranchEnd(const EosIsotherm& isotherm) {
-  long double slope[kMaxRootDegree + 1];
-  slope[0] = isotherm.Coefficient(1);
-  for (int i = 2; i <= 5; ++i) slope[i - 1] = i * isotherm.Coefficient(i);
-  long double roots[kMaxRootDegree];
-  if (RealRootsBetween(slope, kMaxRootDegree, 0.0L, kLargestVapourDensity, roots) == 0)
-    return kLargestVapourDensity;
-  return static_cast<double>(roots[0]);
-}
 
 double SearchSpecificVolume(const EosIsotherm& isotherm, double p) {
   const double T = isotherm.Temperature();

@@ -4,16 +4,11 @@
 #include "model/vapor_eos.h"
 
 // Specific volume [m3/kg] at pressure p [Pa] on the isotherm, bit for bit the
-// volume of the literal step-halving scan (see density_search.cpp). No
-// floating-point guard of its own; it tests the flags of the caller's guard at
-// checkpoints. Throws ESearchError for p <= 0, for a temperature that is not
-// positive, and for a state outside the vapour region, where the literal scan
-// would never end.
+// volume of the literal scan that steps the density up by 0.1 kg/m3 and
+// divides the step by ten after every overshoot (density_search.cpp). No
+// floating-point guard of its own; it tests the flags of the caller's guard
+// at checkpoints. Throws ESearchError where the literal scan would never end
+// (p <= 0, a pressure above every rising stretch of the isotherm below
+// 1000 kg/m3 -- a liquid state --, a tolerance finer than the spacing of
+// doubles) and for a temperature that is not positive.
 double SearchSpecificVolume(const EosIsotherm& isotherm, double p);
-
-// The end of the isotherm's vapour branch [kg/m3]: the lowest density at
-// which dp/drho of the equation of state falls to 0 (the spinodal), or
-// kLargestVapourDensity if there is none below it. Up to there the pressure
-// rises with the density.
-double VaporBranchEnd(const EosIsotherm& isotherm);
-inline constexpr double kLargestVapourDensity = 1000.0;  // kg/m3, above any vapour of the model

@@ -73,6 +73,27 @@ TEST(DensitySearch, EqualsTheLiteralScanBitForBitOnTheWindowAndDiagramStates) {
   EXPECT_EQ(differing, 0);
 }
 
+// Near the critical temperature the isotherms wiggle (rise, fall, rise
+// again): the saturated vapour above 101.6 bar lies above the first maximum,
+// and the literal scan ends on the next rising stretch or, past the last
+// one, never. The fast search ends where the literal one does and refuses
+// where it cannot end.
+TEST(DensitySearch, FollowsTheLiteralScanThroughTheNearCriticalWiggle) {
+  for (double T = 397.0; T <= 405.5; T += 0.5) {
+    for (const double factor : {1.0, 1.05}) {
+      const double p = SaturationPressure(T) * factor;
+      double literal = 0.0;
+      try {
+        literal = LiteralVaporSpecificVolume(p, T, 50000);
+      } catch (const std::runtime_error&) {
+        EXPECT_THROW(VaporSpecificVolume(p, T), ESearchError) << p << " " << T;
+        continue;
+      }
+      EXPECT_EQ(VaporSpecificVolume(p, T), literal) << p << " " << T;
+    }
+  }
+}
+
 TEST(DensitySearch, EquationOfStateEqualsTheLiteralFormulaBitForBit) {
   for (double T = 200.0; T <= 520.0; T += 7.3)
     for (double v = 0.002; v < 20.0; v *= 1.37)
