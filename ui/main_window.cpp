@@ -33,18 +33,6 @@ QFrame* NewRaisedPanel(const QString& name, QWidget* parent)
     return panel;
 }
 
-// The chart area until the chart control takes its place: a plain white
-// widget of the same name.
-QWidget* NewChart(QWidget* parent)
-{
-    auto* chart = new QWidget(parent);
-    chart->setAutoFillBackground(true);
-    QPalette colours = chart->palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    chart->setPalette(colours);
-    return chart;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -96,8 +84,9 @@ void TForm1::CreatePanels(QWidget* client)
 
 void TForm1::CreateChart(QWidget* client)
 {
-    Chart1 = NewChart(client);
+    Chart1 = new TChart(client);
     Chart1->setObjectName(QStringLiteral("Chart1"));
+    static_cast<DiagramSeriesSet&>(*this) = ConfigureDiagramChart(*Chart1);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Ln"), Chart1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

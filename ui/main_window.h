@@ -1,4 +1,6 @@
 #pragma once
+#include "diagram/series_set.h"
+
 #include <QMainWindow>
 
 class NumberEdit;
@@ -9,8 +11,10 @@ class QPlainTextEdit;
 
 // The main window, Form1: the left panel with the saturation group and the
 // superheated vapour group of numeric fields, the pressure-enthalpy chart
-// filling the rest, and the one-line hint bar along the bottom.
-class TForm1 : public QMainWindow
+// filling the rest, and the one-line hint bar along the bottom. The chart's
+// 26 series are members of the window under their own names (bubble, dew_1,
+// ..., Series9), inherited from DiagramSeriesSet.
+class TForm1 : public QMainWindow, public DiagramSeriesSet
 {
     Q_OBJECT
 
@@ -41,7 +45,7 @@ public:
     NumberEdit* Edit16 = nullptr;
     NumberEdit* Edit17 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    QWidget* Chart1 = nullptr;
+    TChart* Chart1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
     // Key filters of the four input fields: Key is the typed character, to be
