@@ -35,7 +35,8 @@ struct PropertyCall {
 constexpr PropertyCall kCalls[] = {
     {"VaporEosPressure", [](double, double T) { return VaporEosPressure(0.0075, T); }},
     {"VaporSpecificVolume", VaporSpecificVolume},
-    {"VaporSpecificVolume_literal", [](double p, double T) { return LiteralVaporSpecificVolume(p, T); }},
+    {"VaporSpecificVolume_literal",
+     [](double p, double T) { return LiteralVaporSpecificVolume(p, T); }},
     {"VaporCompressibility", VaporCompressibility},
     {"VaporEnthalpy", VaporEnthalpy},
     {"VaporEntropy", VaporEntropy},
@@ -66,8 +67,8 @@ const bool kPropertiesRegistered = [] {
 // the fast search, step for step as the model forms them.
 double LiteralVaporEnthalpy(double p, double T) {
   const double v = LiteralVaporSpecificVolume(p, T);
-  const double z = static_cast<double>((p * static_cast<long double>(v)) /
-                                       (kCompressibilityGasConstant * T));
+  const double z =
+      static_cast<double>((p * static_cast<long double>(v)) / (kCompressibilityGasConstant * T));
   return static_cast<double>(PropertySurface(T, p, z, kEnthalpySurface) - kEnthalpyOffset);
 }
 
@@ -81,7 +82,8 @@ double LiteralLiquidEnthalpy(double T) {
   const double v_liquid = static_cast<double>(1.0L / LiquidDensity(T));
   const double v_vapour = LiteralVaporSpecificVolume(ps, T);
   const long double slope_term = (difference / static_cast<long double>(0.0005)) * T;
-  return static_cast<double>(h_vapour - slope_term * (static_cast<long double>(v_vapour) - v_liquid));
+  return static_cast<double>(h_vapour -
+                             slope_term * (static_cast<long double>(v_vapour) - v_liquid));
 }
 
 struct Enthalpies {

@@ -80,7 +80,8 @@ double VolumeOf(double rho) { return static_cast<double>(1.0L / rho); }
 
 std::string StateText(const char* what, double p, double T) {
   char text[200];
-  std::snprintf(text, sizeof text, "Vapour specific volume at p = %.9g Pa, T = %.9g K: %s", p, T, what);
+  std::snprintf(text, sizeof text, "Vapour specific volume at p = %.9g Pa, T = %.9g K: %s", p, T,
+                what);
   return text;
 }
 
@@ -132,9 +133,8 @@ class Scan {
       if (last.rho > kLargestVapourDensity) RefuseAboveVapour();
       const int piece = pieces_.PieceOf(last.rho);
       if (pieces_.Rises(piece)) {
-        const Point hit = FirstWhere(last, step, [&](double rho) {
-          return pieces_.Beyond(rho, piece) || Ends(rho);
-        });
+        const Point hit = FirstWhere(
+            last, step, [&](double rho) { return pieces_.Beyond(rho, piece) || Ends(rho); });
         if (Ends(hit.rho)) return hit;
         last = hit;
         continue;
@@ -142,7 +142,8 @@ class Scan {
       const Point next = {last.j + 1, AddRepeatedly(last.rho, step, 1)};
       if (Ends(next.rho)) return next;
       if (pieces_.IsLast(piece)) RefuseAboveVapour();
-      const Point hit = FirstWhere(next, step, [&](double rho) { return pieces_.Beyond(rho, piece); });
+      const Point hit =
+          FirstWhere(next, step, [&](double rho) { return pieces_.Beyond(rho, piece); });
       if (Ends(hit.rho)) return hit;
       last = hit;
     }
@@ -178,6 +179,14 @@ class Scan {
   }
 
   [[noreturn]] void RefuseStalled() const {
+    const double lowest = Pressure(kStartDensity);
+    if (lowest > p_) {
+      char what[120];
+      std::snprintf(what, sizeof what,
+                    "the pressure lies below %.9g Pa, the pressure at the search's lowest density",
+                    lowest);
+      Refuse(what);
+    }
     Refuse("the density steps fall below the spacing of doubles before the tolerance is met");
   }
 

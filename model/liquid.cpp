@@ -1,12 +1,12 @@
 #include "model/liquid.h"
 
+#include <cmath>
+
 #include "model/fpu_guard.h"
 #include "model/power_of.h"
 #include "model/saturation.h"
 #include "model/transport_units.h"
 #include "model/vapor.h"
-
-#include <cmath>
 
 namespace {
 
@@ -44,12 +44,11 @@ double LiquidDensityOf(double T) {
 // double. The terms reach 10^7 and cancel to about 10^4, so the order and
 // the extended precision matter.
 using Quintic = long double[6];
-constexpr Quintic kViscosityQuintic = {1798047.65324211L,   -25736.3860865682L,
-                                       150.701333415491L,   -0.44505489642404L,
+constexpr Quintic kViscosityQuintic = {1798047.65324211L,    -25736.3860865682L,
+                                       150.701333415491L,    -0.44505489642404L,
                                        0.00065941556602267L, -3.91526748339368e-7L};
-constexpr Quintic kConductivityQuintic = {112767.331043L,     -1677.73661754L,
-                                          10.6024376487L,     -0.0335754796108L,
-                                          5.28635377649e-5L,  -3.32186529683e-8L};
+constexpr Quintic kConductivityQuintic = {112767.331043L,    -1677.73661754L,   10.6024376487L,
+                                          -0.0335754796108L, 5.28635377649e-5L, -3.32186529683e-8L};
 
 double QuinticOf(double T, const Quintic& d) {
   long double sum = d[2] * IntegralPower(T, 2) + (d[1] * T + d[0]);
@@ -94,5 +93,6 @@ double LiquidViscosity(double T) {
 
 double LiquidConductivity(double T) {
   const FpuGuard guard;
-  return guard.Checked(static_cast<double>(QuinticOf(T, kConductivityQuintic) / kConductivityDivisor));
+  return guard.Checked(
+      static_cast<double>(QuinticOf(T, kConductivityQuintic) / kConductivityDivisor));
 }

@@ -10,8 +10,7 @@ long double PowerOfUnchecked(long double base, long double exponent) {
   if (base == 0.0L && exponent > 0.0L) return 0.0L;
   constexpr long double kLargestIntegral = 2147483647.0L;
   if (std::fabs(exponent) <= kLargestIntegral && std::trunc(exponent) == exponent) {
-    const long double power =
-        IntegralPower(base, static_cast<unsigned long>(std::fabs(exponent)));
+    const long double power = IntegralPower(base, static_cast<unsigned long>(std::fabs(exponent)));
     return exponent < 0.0L ? 1.0L / power : power;
   }
   return std::exp(exponent * std::log(base));

@@ -16,8 +16,9 @@ struct Binade {
 Binade BinadeOf(double x) {
   const std::uint64_t biased = std::bit_cast<std::uint64_t>(x) >> kMantissaBits;
   const double top = std::bit_cast<double>((biased + 1) << kMantissaBits);
-  const double ulp =
-      biased > kMantissaBits ? std::bit_cast<double>((biased - kMantissaBits) << kMantissaBits) : 0.0;
+  const double ulp = biased > kMantissaBits
+                         ? std::bit_cast<double>((biased - kMantissaBits) << kMantissaBits)
+                         : 0.0;
   return {top, ulp};
 }
 
@@ -46,7 +47,8 @@ double AddRepeatedly(double start, double step, std::uint64_t count) {
     const double next = x + step;
     if (next == x) return x;
     const Binade binade = BinadeOf(x);
-    const bool in_binade = blocks && std::isnormal(x) && x > 0.0 && binade.ulp > 0.0 && next < binade.top;
+    const bool in_binade =
+        blocks && std::isnormal(x) && x > 0.0 && binade.ulp > 0.0 && next < binade.top;
     if (!in_binade || 2.0 * std::fabs(step - (next - x)) == binade.ulp) {
       x = next;
       --count;

@@ -22,9 +22,7 @@ double CompressibilityOf(double p, double T) {
 }
 
 // rho = 1/v [kg/m3], rounded to double.
-double DensityOf(double p, double T) {
-  return static_cast<double>(1.0L / SpecificVolumeOf(p, T));
-}
+double DensityOf(double p, double T) { return static_cast<double>(1.0L / SpecificVolumeOf(p, T)); }
 
 }  // namespace
 
@@ -49,7 +47,8 @@ double VaporEntropy(double p, double T) {
   const FpuGuard guard;
   const double v = SpecificVolumeOf(p, T);
   const double z = CompressibilityOf(p, T);
-  return guard.Checked(PropertySurface(T, std::log(static_cast<long double>(v)), z, kEntropySurface));
+  return guard.Checked(
+      PropertySurface(T, std::log(static_cast<long double>(v)), z, kEntropySurface));
 }
 
 double VaporViscosity(double p, double T) {

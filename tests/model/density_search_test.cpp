@@ -25,7 +25,8 @@ std::vector<State> WindowStates() {
   for (int i = 0; i < 100; ++i) {
     const double p = 50000.0 * std::pow(200.0, i / 99.0);
     const double saturation = SaturationTemperature(p);
-    for (int j = 0; j < 100; ++j) states.emplace_back(p, saturation + (500.0 - saturation) * j / 99.0);
+    for (int j = 0; j < 100; ++j)
+      states.emplace_back(p, saturation + (500.0 - saturation) * j / 99.0);
   }
   return states;
 }
@@ -140,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedState{"negative_pressure", -100000.0, 300.0, "must be positive"},
         RefusedState{"nan_pressure", kNaN, 300.0, "must be positive"},
         RefusedState{"zero_temperature", 100000.0, 0.0, "temperature must be positive"},
+        // The scan starts at 0.0001 kg/m3, where the pressure is about 15 Pa.
+        RefusedState{"below_the_lowest_density", 0.001, 300.0, "search's lowest density"},
         // Liquid at 27 degC and 50 bar: the isotherm's vapour branch ends
         // near 26 bar.
         RefusedState{"liquid_state", 5000000.0, 300.0, "highest vapour pressure"},

@@ -1,12 +1,13 @@
 // Floating-point faults of the model become exceptions exactly once, and the
 // caller's floating-point flags survive every model call.
+#include "model/fpu_guard.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <functional>
 #include <string>
 
-#include "model/fpu_guard.h"
 #include "model/liquid.h"
 #include "model/model_error.h"
 #include "model/saturation.h"
@@ -34,20 +35,19 @@ TEST_P(ModelFaults, RaiseAMathErrorWithTheFixedMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ModelFaults,
-    testing::Values(
-        FaultCase{"liquid_density_above_critical", [] { LiquidDensity(406.0); },
-                  "Invalid floating point operation"},
-        FaultCase{"liquid_enthalpy_inherits_the_fault", [] { LiquidEnthalpy(406.0); },
-                  "Invalid floating point operation"},
-        FaultCase{"liquid_density_at_zero_kelvin", [] { LiquidDensity(0.0); },
-                  "Floating point division by zero"},
-        FaultCase{"eos_pressure_beyond_double_range", [] { VaporEosPressure(1e-300, 300.0); },
-                  "Floating point overflow"},
-        // 1/0 raises division by zero, and the infinite terms of opposite
-        // sign then make an invalid sum; the invalid operation takes
-        // precedence.
-        FaultCase{"eos_pressure_at_zero_volume", [] { VaporEosPressure(0.0, 300.0); },
-                  "Invalid floating point operation"}),
+    testing::Values(FaultCase{"liquid_density_above_critical", [] { LiquidDensity(406.0); },
+                              "Invalid floating point operation"},
+                    FaultCase{"liquid_enthalpy_inherits_the_fault", [] { LiquidEnthalpy(406.0); },
+                              "Invalid floating point operation"},
+                    FaultCase{"liquid_density_at_zero_kelvin", [] { LiquidDensity(0.0); },
+                              "Floating point division by zero"},
+                    FaultCase{"eos_pressure_beyond_double_range",
+                              [] { VaporEosPressure(1e-300, 300.0); }, "Floating point overflow"},
+                    // 1/0 raises division by zero, and the infinite terms of opposite
+                    // sign then make an invalid sum; the invalid operation takes
+                    // precedence.
+                    FaultCase{"eos_pressure_at_zero_volume", [] { VaporEosPressure(0.0, 300.0); },
+                              "Invalid floating point operation"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // Underflow and inexact results pass silently: far below the curve the

@@ -1,11 +1,11 @@
 // Real roots of low-degree polynomials in an open interval.
+#include "model/polynomial_roots.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "model/polynomial_roots.h"
 
 namespace {
 
@@ -22,10 +22,11 @@ class PolynomialRoots : public testing::TestWithParam<RootCase> {};
 TEST_P(PolynomialRoots, AreFoundInAscendingOrder) {
   const RootCase& c = GetParam();
   long double found[kMaxRootDegree];
-  const int count = RealRootsBetween(c.coefficients.data(), static_cast<int>(c.coefficients.size()) - 1,
-                                     c.lo, c.hi, found);
+  const int count = RealRootsBetween(
+      c.coefficients.data(), static_cast<int>(c.coefficients.size()) - 1, c.lo, c.hi, found);
   ASSERT_EQ(count, static_cast<int>(c.roots.size()));
-  for (int i = 0; i < count; ++i) EXPECT_NEAR(static_cast<double>(found[i]), c.roots[i], 1e-12 * (1 + std::fabs(c.roots[i])));
+  for (int i = 0; i < count; ++i)
+    EXPECT_NEAR(static_cast<double>(found[i]), c.roots[i], 1e-12 * (1 + std::fabs(c.roots[i])));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,7 @@
 // The vapour-pressure curve, its inverse search and the model's power
 // function.
+#include "model/saturation.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "model/model_error.h"
-#include "model/saturation.h"
 #include "tests/model/literal_search.h"
 
 namespace {
@@ -44,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PowerCase{"negative_exponent_takes_reciprocal", 2.0L, -2.0L, 0.25L, 0.0L},
                     PowerCase{"negative_base_negative_exponent", -2.0L, -3.0L, -0.125L, 0.0L},
                     PowerCase{"square_root_by_exp_ln", 4.0L, 0.5L, 2.0L, 1e-15L},
-                    PowerCase{"fractional_exponent_by_exp_ln", 0.3L, 2.5L,
-                              0.0492950301754649L, 1e-16L}),
+                    PowerCase{"fractional_exponent_by_exp_ln", 0.3L, 2.5L, 0.0492950301754649L,
+                              1e-16L}),
     [](const testing::TestParamInfo<PowerCase>& info) { return std::string(info.param.name); });
 
 // The model's integral powers are fixed products: x^2 = x*x, x^3 = x*x^2,
@@ -145,27 +146,28 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SaturationErrors,
-    testing::Values(
-        ErrorCase{"pressure_above_the_end_of_the_curve", [] { SaturationPressure(405.56); },
-                  Is<EInvalidOp>(), "Invalid floating point operation"},
-        ErrorCase{"pressure_at_zero_kelvin", [] { SaturationPressure(0.0); }, Is<EZeroDivide>(),
-                  "Floating point division by zero"},
-        ErrorCase{"temperature_above_the_curve", [] { SaturationTemperature(11409380.0); },
-                  Is<ESearchError>(), "0 < p <= 11409379.5 Pa"},
-        ErrorCase{"temperature_far_above_the_curve", [] { SaturationTemperature(2e7); },
-                  Is<ESearchError>(), "20000000 Pa"},
-        ErrorCase{"temperature_at_zero_pressure", [] { SaturationTemperature(0.0); },
-                  Is<ESearchError>(), "outside the vapour-pressure curve"},
-        ErrorCase{"temperature_at_negative_pressure", [] { SaturationTemperature(-1.0); },
-                  Is<ESearchError>(), "-1 Pa"},
-        ErrorCase{"temperature_at_nan", [] { SaturationTemperature(kNaN); }, Is<ESearchError>(),
-                  "nan Pa"},
-        ErrorCase{"power_of_negative_base_fractional", [] { PowerOf(-1.0L, 0.5L); },
-                  Is<EInvalidOp>(), "Invalid floating point operation"},
-        ErrorCase{"power_of_zero_negative_exponent", [] { PowerOf(0.0L, -1.0L); },
-                  Is<EZeroDivide>(), "Floating point division by zero"},
-        ErrorCase{"power_beyond_extended_range", [] { PowerOf(1e3000L, 2.0L); }, Is<EOverflow>(),
-                  "Floating point overflow"}),
+    testing::Values(ErrorCase{"pressure_above_the_end_of_the_curve",
+                              [] { SaturationPressure(405.56); }, Is<EInvalidOp>(),
+                              "Invalid floating point operation"},
+                    ErrorCase{"pressure_at_zero_kelvin", [] { SaturationPressure(0.0); },
+                              Is<EZeroDivide>(), "Floating point division by zero"},
+                    ErrorCase{"temperature_above_the_curve",
+                              [] { SaturationTemperature(11409380.0); }, Is<ESearchError>(),
+                              "0 < p <= 11409379.5 Pa"},
+                    ErrorCase{"temperature_far_above_the_curve", [] { SaturationTemperature(2e7); },
+                              Is<ESearchError>(), "20000000 Pa"},
+                    ErrorCase{"temperature_at_zero_pressure", [] { SaturationTemperature(0.0); },
+                              Is<ESearchError>(), "outside the vapour-pressure curve"},
+                    ErrorCase{"temperature_at_negative_pressure",
+                              [] { SaturationTemperature(-1.0); }, Is<ESearchError>(), "-1 Pa"},
+                    ErrorCase{"temperature_at_nan", [] { SaturationTemperature(kNaN); },
+                              Is<ESearchError>(), "nan Pa"},
+                    ErrorCase{"power_of_negative_base_fractional", [] { PowerOf(-1.0L, 0.5L); },
+                              Is<EInvalidOp>(), "Invalid floating point operation"},
+                    ErrorCase{"power_of_zero_negative_exponent", [] { PowerOf(0.0L, -1.0L); },
+                              Is<EZeroDivide>(), "Floating point division by zero"},
+                    ErrorCase{"power_beyond_extended_range", [] { PowerOf(1e3000L, 2.0L); },
+                              Is<EOverflow>(), "Floating point overflow"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
