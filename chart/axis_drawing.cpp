@@ -120,13 +120,20 @@ void PrepareText(TCustomAxisPanel& chart, const TChartFont& font)
         canvas.Font().Color = clBlack;
 }
 
-// A short line across the axis at pos, from one cross coordinate to another.
-void DrawAcross(TChartCanvas3D& canvas, bool horizontal, int pos, int from, int to)
+// A tick across the axis at pos: it starts gap pixels outward of the axis
+// line and runs length pixels on the same way (negative values run inward).
+// A length beyond the panel's size shows nothing more, so it is held there.
+void DrawTick(TCustomAxisPanel& chart, const TCustomChartAxis& axis, int pos, int gap, long long length)
 {
-    if (horizontal)
-        canvas.DrawVerticalSegment(pos, from, to);
+    const TRect& panel = chart.PanelRect();
+    const long long reach = static_cast<long long>(panel.Width()) + panel.Height();
+    const AxisSide side = SideOf(axis);
+    const int from = Outward(axis.AxisLinePos(), side, gap);
+    const int to = Outward(from, side, std::clamp(length, -reach, reach));
+    if (axis.IsHorizontal())
+        chart.Canvas()->DrawVerticalSegment(pos, from, to);
     else
-        canvas.DrawHorizontalSegment(from, to, pos);
+        chart.Canvas()->DrawHorizontalSegment(from, to, pos);
 }
 
 // Grid lines span the whole chart rectangle, dotted lines over a
@@ -231,19 +238,18 @@ void TCustomChartAxis::DrawAxisLine()
 void TCustomChartAxis::DrawTicksAndGrid()
 {
     TChartCanvas3D& canvas = *fChart->Canvas();
-    const int out = OutwardSign(SideOf(*this));
     DrawAxisLine();
     if (fTicksPen.Visible()) {
         canvas.ApplyChartPen(fTicksPen);
         for (const int t : fTicks)
-            DrawAcross(canvas, fHorizontal, t, fAxisLinePos + out, fAxisLinePos + out * (1 + fTickLength));
+            DrawTick(*fChart, *this, t, 1, fTickLength);
     }
     if (fGridPen.Visible())
         DrawGridLines(canvas, fGridPen, fHorizontal, fChart->ChartRect(), fGridCentered ? Midpoints(fTicks) : fTicks);
     if (fTicksInnerPen.Visible()) {
         canvas.ApplyChartPen(fTicksInnerPen);
         for (const int t : fTicks)
-            DrawAcross(canvas, fHorizontal, t, fAxisLinePos - out, fAxisLinePos - out * (1 + fTickInnerLength));
+            DrawTick(*fChart, *this, t, -1, -static_cast<long long>(fTickInnerLength));
     }
     DrawMinorTicks();
 }
@@ -252,11 +258,10 @@ void TCustomChartAxis::DrawMinorTicks()
 {
     const std::vector<int> minor = MinorTickPositions();
     TChartCanvas3D& canvas = *fChart->Canvas();
-    const int out = OutwardSign(SideOf(*this));
     if (fMinorTicksPen.Visible()) {
         canvas.ApplyChartPen(fMinorTicksPen);
         for (const int p : minor)
-            DrawAcross(canvas, fHorizontal, p, fAxisLinePos + out, fAxisLinePos + out * (1 + fMinorTickLength));
+            DrawTick(*fChart, *this, p, 1, fMinorTickLength);
     }
     if (fMinorGridPen.Visible())
         DrawGridLines(canvas, fMinorGridPen, fHorizontal, fChart->ChartRect(), minor);

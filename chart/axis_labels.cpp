@@ -1,6 +1,7 @@
 #include "chart/axis_labels.h"
 
 #include "chart/axis_panel.h"
+#include "chart/axis_side.h"
 #include "chart/chart_axis.h"
 #include "chart/chart_series.h"
 #include "chart/number_format.h"
@@ -44,8 +45,8 @@ int LabelCountLimit(int pixelLength, int labelSize, int separation)
 {
     if (labelSize <= 0)
         return 1;
-    const int gap = separation > 0 ? RoundHalfEven(separation * 0.01 * labelSize) : 0;
-    return RoundHalfEven(static_cast<double>(pixelLength) / (labelSize + gap));
+    const double gap = separation > 0 ? RoundHalfEven(separation * 0.01 * labelSize) : 0;
+    return RoundHalfEven(pixelLength / (labelSize + gap));
 }
 
 double LabelStepFor(double range, int maxLabels, double increment, int separation)
@@ -246,18 +247,20 @@ bool HasPointLabels(const TChartSeries& series)
     return false;
 }
 
-// Pixels a label covers along its axis, with sizeOf giving its size there:
-// the size plus separation x 2 percent of it, split evenly about its pixel.
+// The pixels a series label claims along its axis, Low to High (exclusive).
 struct LabelSpan {
     int Low = 0;
     int High = 0;
     bool Overlaps(const LabelSpan& other) const { return Low < other.High && other.Low < High; }
 };
 
+// Its size plus separation x 2 percent of the size (truncated), half on each
+// side of its pixel.
 LabelSpan SpanAround(int pixel, int size, int separation)
 {
-    const int room = size + size * separation * 2 / 100;
-    return {pixel - room / 2, pixel - room / 2 + room};
+    const long long room = size + static_cast<long long>(size) * separation * 2 / 100;
+    const long long low = pixel - room / 2;
+    return {SaturatePixel(low), SaturatePixel(low + room)};
 }
 
 } // namespace

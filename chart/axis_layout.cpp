@@ -81,8 +81,8 @@ void TCustomChartAxis::ReserveAxisSpace(TRect& rect, bool inflate)
     const AxisSide side = SideOf(*this);
     if (!inflate) {
         fAxisLinePos = ShiftByPositionPercent(EdgeOf(rect, side), rect);
-        fLabelsPos = fAxisLinePos + OutwardSign(side) * TickSize();
-        fTitlePos = fLabelsPos + OutwardSign(side) * (fLabels ? LabelsRoom() : 0);
+        fLabelsPos = Outward(fAxisLinePos, side, TickSize());
+        fTitlePos = Outward(fLabelsPos, side, fLabels ? LabelsRoom() : 0);
         return;
     }
     fTitlePos = fLabelsPos = EdgeOf(rect, side);
@@ -94,7 +94,7 @@ void TCustomChartAxis::ReserveAxisSpace(TRect& rect, bool inflate)
         ShrinkSide(rect, side, LabelsRoom());
         fLabelsPos = EdgeOf(rect, side);
     }
-    const int ticks = TickSize() + (fChart ? fChart->WallSizeFor(this) : 0);
+    const int ticks = SaturatePixel(static_cast<long long>(TickSize()) + (fChart ? fChart->WallSizeFor(this) : 0));
     if (ticks > 0)
         ShrinkSide(rect, side, ticks);
     fTitlePos = ShiftByPositionPercent(fTitlePos, rect);
@@ -109,14 +109,15 @@ int TCustomChartAxis::ShiftByPositionPercent(int coordinate, const TRect& rect) 
         return coordinate;
     const int extent = fHorizontal ? rect.Height() : rect.Width();
     const int d = RoundHalfEven(fPositionPercent * 0.01 * extent);
-    return coordinate - OutwardSign(SideOf(*this)) * d;
+    return Outward(coordinate, SideOf(*this), -static_cast<long long>(d));
 }
 
 // The axis pen's width and the outer tick length, or the minor tick length
 // when that is longer.
 int TCustomChartAxis::TickSize() const
 {
-    int size = (fAxisPen.Visible() ? fAxisPen.Width() : 0) + (fTicksPen.Visible() ? fTickLength : 0);
+    const long long line = fAxisPen.Visible() ? fAxisPen.Width() : 0;
+    int size = SaturatePixel(line + (fTicksPen.Visible() ? fTickLength : 0));
     if (fMinorTicksPen.Visible())
         size = std::max(size, fMinorTickLength);
     return size;

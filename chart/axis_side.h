@@ -2,6 +2,8 @@
 #include "chart/chart_axis.h"
 #include "chart/chart_types.h"
 
+#include <algorithm>
+
 // The side of the chart rectangle an axis stands on, and the geometry that
 // follows from it: which edge it takes its room from and which way is
 // outward, away from the plot.
@@ -17,13 +19,6 @@ inline AxisSide SideOf(const TCustomChartAxis& axis)
 inline bool IsHorizontalSide(AxisSide side)
 {
     return side == AxisSide::Bottom || side == AxisSide::Top;
-}
-
-// +1 where outward runs toward growing coordinates (bottom: +y, right: +x),
-// -1 where it runs toward smaller ones (top, left).
-inline int OutwardSign(AxisSide side)
-{
-    return side == AxisSide::Bottom || side == AxisSide::Right ? 1 : -1;
 }
 
 // The coordinate of the rectangle's edge on the axis's side.
@@ -42,21 +37,39 @@ inline int EdgeOf(const TRect& rect, AxisSide side)
     return rect.Right;
 }
 
+// Pixel arithmetic on sizes that no setter limits (tick lengths, fixed
+// title and label sizes, position percentages) saturates at a range far
+// beyond any surface instead of overflowing.
+inline constexpr long long PixelLimit = 1LL << 30;
+
+inline int SaturatePixel(long long value)
+{
+    return static_cast<int>(std::clamp(value, -PixelLimit, PixelLimit));
+}
+
 // Moves the edge on the axis's side inward by n pixels.
 inline void ShrinkSide(TRect& rect, AxisSide side, int n)
 {
     switch (side) {
     case AxisSide::Bottom:
-        rect.Bottom -= n;
+        rect.Bottom = SaturatePixel(static_cast<long long>(rect.Bottom) - n);
         break;
     case AxisSide::Top:
-        rect.Top += n;
+        rect.Top = SaturatePixel(static_cast<long long>(rect.Top) + n);
         break;
     case AxisSide::Left:
-        rect.Left += n;
+        rect.Left = SaturatePixel(static_cast<long long>(rect.Left) + n);
         break;
     case AxisSide::Right:
-        rect.Right -= n;
+        rect.Right = SaturatePixel(static_cast<long long>(rect.Right) - n);
         break;
     }
+}
+
+// A coordinate moved outward from the plot by n pixels: toward growing
+// coordinates on the bottom and right, toward smaller ones on the top and
+// left; a negative n moves inward.
+inline int Outward(int coordinate, AxisSide side, long long n)
+{
+    return SaturatePixel(coordinate + (side == AxisSide::Bottom || side == AxisSide::Right ? n : -n));
 }

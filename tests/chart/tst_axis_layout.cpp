@@ -3,8 +3,12 @@
 #include "chart/custom_series.h"
 #include "chart/number_format.h"
 
+#include "recording_device.h"
+
 #include <QLocale>
 #include <QTest>
+
+#include <climits>
 
 namespace {
 
@@ -71,6 +75,36 @@ QString Localised(const QString& text)
     return out;
 }
 
+enum Extreme { TickLength, NegativeTickLength, InnerTickLength, MinorTickCount, PositionPercent, TitleSize, Separation };
+
+void SetExtreme(TChartAxis& axis, Extreme which)
+{
+    switch (which) {
+    case TickLength:
+        axis.SetTickLength(INT_MAX);
+        break;
+    case NegativeTickLength:
+        axis.SetTickLength(INT_MIN);
+        break;
+    case InnerTickLength:
+        axis.SetTickInnerLength(INT_MAX);
+        break;
+    case MinorTickCount:
+        axis.SetMinorTickCount(INT_MAX);
+        break;
+    case PositionPercent:
+        axis.SetPositionPercent(1e12);
+        break;
+    case TitleSize:
+        axis.Title().SetCaption(QStringLiteral("title"));
+        axis.SetTitleSize(INT_MAX);
+        break;
+    case Separation:
+        axis.SetLabelsSeparation(INT_MAX);
+        break;
+    }
+}
+
 enum SeriesSet { NoSeries, PlainSeries, LabelledSeries, LaterLabelSeries, InactiveSeries, FarAxesSeries };
 
 } // namespace
@@ -86,6 +120,8 @@ private slots:
     void positionPercentShiftsTitleAndLabelsOutward();
     void axisThatWouldLeaveNothingTakesNoRoom();
     void axesWithoutSeriesTakeNoRoom();
+    void extremeSettingsKeepTheWorkBounded_data();
+    void extremeSettingsKeepTheWorkBounded();
     void formatAxisLabel_data();
     void formatAxisLabel();
     void resolveLabelStyle_data();
@@ -227,6 +263,39 @@ void AxisLayoutTest::axesWithoutSeriesTakeNoRoom()
     QCOMPARE(plot.Right, kPlot.Right);
     QVERIFY(plot.Bottom < kPlot.Bottom);
     QVERIFY(plot.Left > kPlot.Left);
+}
+
+// Lengths, counts and percentages that no setter limits: the paint ends,
+// and what it draws stays within a few times the panel's pixels.
+void AxisLayoutTest::extremeSettingsKeepTheWorkBounded_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("tick length") << int(TickLength);
+    QTest::newRow("negative tick length") << int(NegativeTickLength);
+    QTest::newRow("inner tick length") << int(InnerTickLength);
+    QTest::newRow("minor tick count") << int(MinorTickCount);
+    QTest::newRow("position percent") << int(PositionPercent);
+    QTest::newRow("title size") << int(TitleSize);
+    QTest::newRow("labels separation") << int(Separation);
+}
+
+void AxisLayoutTest::extremeSettingsKeepTheWorkBounded()
+{
+    QFETCH(int, which);
+    LayoutChart c;
+    c.chart.SetUseOffscreenBuffer(false);
+    SetExtreme(*c.chart.BottomAxis(), static_cast<Extreme>(which));
+    SetExtreme(*c.chart.LeftAxis(), static_cast<Extreme>(which));
+    RecordingDevice device(400, 300);
+
+    c.chart.RenderTo(&device, {0, 0, 400, 300});
+
+    std::size_t pixels = 0;
+    for (const RecordedPoints& run : device.PointRuns())
+        pixels += run.points.size();
+    QVERIFY(pixels > 0);
+    QVERIFY2(pixels < 4u * 400 * 300, qPrintable(QString::number(pixels)));
+    QVERIFY(!c.chart.ChartRect().IsEmpty());
 }
 
 void AxisLayoutTest::formatAxisLabel_data()
