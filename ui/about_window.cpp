@@ -1,15 +1,14 @@
 #include "ui/about_window.h"
 
+#include "ui/fixed_dialog.h"
 #include "ui/jpeg_picture.h"
 #include "ui/window_fonts.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -89,7 +88,7 @@ void TAbout::CreateControls()
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(kButtonGeometry);
     connect(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
-    CenterOnDesktop();
+    CenterOnDesktop(*this);
 }
 
 // A bold black heading and, from x = 106, a smaller blue text on the same
@@ -119,19 +118,6 @@ void TAbout::Button1Click()
 
 void TAbout::showEvent(QShowEvent* event)
 {
-    CenterOnDesktop();
+    CenterOnDesktop(*this);
     QDialog::showEvent(event);
-}
-
-// Centred on the primary screen's work area; a window taller or wider than
-// that area keeps its title bar on the screen.
-void TAbout::CenterOnDesktop()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->availableGeometry();
-    QRect frame(QPoint(0, 0), frameGeometry().size());
-    frame.moveCenter(area.center());
-    move(qMax(frame.left(), area.left()), qMax(frame.top(), area.top()));
 }

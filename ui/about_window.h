@@ -38,7 +38,6 @@ protected:
 private:
     void CreateControls();
     void CreateAuthorship();
-    void CenterOnDesktop();
 
     QString pictureError_;
 };

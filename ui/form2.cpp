@@ -1,11 +1,10 @@
 #include "ui/form2.h"
 
+#include "ui/fixed_dialog.h"
 #include "ui/jpeg_picture.h"
 #include "ui/window_fonts.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -45,24 +44,11 @@ void TForm2::CreateControls()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kImageGeometry);
-    CenterOnDesktop();
+    CenterOnDesktop(*this);
 }
 
 void TForm2::showEvent(QShowEvent* event)
 {
-    CenterOnDesktop();
+    CenterOnDesktop(*this);
     QDialog::showEvent(event);
-}
-
-// Centred on the primary screen's work area; a window taller or wider than
-// that area keeps its title bar on the screen.
-void TForm2::CenterOnDesktop()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->availableGeometry();
-    QRect frame(QPoint(0, 0), frameGeometry().size());
-    frame.moveCenter(area.center());
-    move(qMax(frame.left(), area.left()), qMax(frame.top(), area.top()));
 }

@@ -29,7 +29,6 @@ protected:
 
 private:
     void CreateControls();
-    void CenterOnDesktop();
 
     QString pictureError_;
 };
