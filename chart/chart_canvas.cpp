@@ -388,12 +388,20 @@ void TChartCanvas::DrawPolygon(std::span<const TPoint> points)
     if (!painter || points.empty())
         return;
     PreparePainter(*painter);
-    ClosedOutline(*painter);
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
     for (const TPoint& p : points)
         polygon << QPoint(p.X, p.Y);
+    if (fPen.Style == psClear || fPen.Width > 1) {
+        painter->drawPolygon(polygon);
+        return;
+    }
+    // Qt's thin outline can drop a vertex; the edges are drawn as thin
+    // lines instead, each from its own vertex, so that every vertex is set.
+    painter->setPen(Qt::NoPen);
     painter->drawPolygon(polygon);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        DrawThinLine(*painter, points[i], points[(i + 1) % points.size()]);
 }
 
 void TChartCanvas::DrawPolyline(std::span<const TPoint> points)

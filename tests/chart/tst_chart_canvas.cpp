@@ -143,6 +143,12 @@ void TestChartCanvas::shapeCoversItsBox_data()
                c.DrawPolygon(points);
            })
         << QRect(QPoint(2, 2), QPoint(10, 9));
+    QTest::newRow("triangle keeps the vertex of its falling edge")
+        << Drawing([](TChartCanvas3D& c) {
+               const TPoint points[] = {{4, 10}, {10, 10}, {7, 4}};
+               c.DrawPolygon(points);
+           })
+        << QRect(QPoint(4, 4), QPoint(10, 10));
     QTest::newRow("polygon with depth")
         << Drawing([](TChartCanvas3D& c) {
                const TPoint points[] = {{2, 2}, {10, 2}, {6, 9}};
