@@ -280,8 +280,6 @@ void TestSeriesDrawing::pointerShapes()
     c.AttachCanvas();
     series->PaintPointer(7, 7, 0, clBlue);
     c.DetachCanvas();
-    QEXPECT_FAIL("triangle", "the canvas's polygon outline leaves out the vertex (10, 10) of the "
-                             "edge that falls to the right", Continue);
     QTEST(c.PaintedBounds(), "extent");
     QTEST(c.Pixel(7, 7), "centre");
     QTEST(c.Pixel(4, 4) != 0xFFFFFF, "cornerPainted");
