@@ -95,7 +95,8 @@ QStringList TextLines(const QString& text)
 void DrawTextBlock(TChartCanvas3D& canvas, AxisSide side, int angle, TPoint anchor, const QString& text)
 {
     const QStringList lines = TextLines(text);
-    const TextBlock block = PlaceTextBlock(side, angle, anchor, canvas.LineHeight(), static_cast<int>(lines.size()));
+    const TextBlock block =
+        PlaceTextBlock(side, angle, anchor, canvas.LineHeight(), static_cast<int>(lines.size()));
     canvas.SetTextAlign(block.Align);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const TPoint at = Offset(block.First, block.LineStep, static_cast<int>(i));
@@ -245,7 +246,8 @@ void TCustomChartAxis::DrawTicksAndGrid()
             DrawTick(*fChart, *this, t, 1, fTickLength);
     }
     if (fGridPen.Visible())
-        DrawGridLines(canvas, fGridPen, fHorizontal, fChart->ChartRect(), fGridCentered ? Midpoints(fTicks) : fTicks);
+        DrawGridLines(canvas, fGridPen, fHorizontal, fChart->ChartRect(),
+                      fGridCentered ? Midpoints(fTicks) : fTicks);
     if (fTicksInnerPen.Visible()) {
         canvas.ApplyChartPen(fTicksInnerPen);
         for (const int t : fTicks)

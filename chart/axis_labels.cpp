@@ -70,8 +70,7 @@ double LabelStepFor(double range, int maxLabels, double increment, int separatio
     return std::max(step, 1e-12);
 }
 
-std::vector<double> LinearLabelValues(double scaleMin, double scaleMax, double step,
-                                      bool roundFirst)
+std::vector<double> LinearLabelValues(double scaleMin, double scaleMax, double step, bool roundFirst)
 {
     std::vector<double> values;
     if (!(step > 0) || !std::isfinite(step))

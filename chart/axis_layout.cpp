@@ -94,7 +94,8 @@ void TCustomChartAxis::ReserveAxisSpace(TRect& rect, bool inflate)
         ShrinkSide(rect, side, LabelsRoom());
         fLabelsPos = EdgeOf(rect, side);
     }
-    const int ticks = SaturatePixel(static_cast<long long>(TickSize()) + (fChart ? fChart->WallSizeFor(this) : 0));
+    const int ticks =
+        SaturatePixel(static_cast<long long>(TickSize()) + (fChart ? fChart->WallSizeFor(this) : 0));
     if (ticks > 0)
         ShrinkSide(rect, side, ticks);
     fTitlePos = ShiftByPositionPercent(fTitlePos, rect);

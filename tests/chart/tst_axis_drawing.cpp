@@ -72,9 +72,9 @@ struct DrawnChart {
     // The axis pen's line along the whole axis at AxisLinePos.
     bool HasAxisLine(const TCustomChartAxis& axis) const
     {
-        const QLine expected = axis.IsHorizontal()
-                                   ? QLine(axis.PixelStart(), axis.AxisLinePos(), axis.PixelEnd(), axis.AxisLinePos())
-                                   : QLine(axis.AxisLinePos(), axis.PixelStart(), axis.AxisLinePos(), axis.PixelEnd());
+        const int at = axis.AxisLinePos();
+        const QLine expected = axis.IsHorizontal() ? QLine(axis.PixelStart(), at, axis.PixelEnd(), at)
+                                                   : QLine(at, axis.PixelStart(), at, axis.PixelEnd());
         return std::any_of(device.Lines().begin(), device.Lines().end(),
                            [&](const RecordedLine& l) { return IsAxisPen(l) && l.line == expected; });
     }

@@ -75,7 +75,15 @@ QString Localised(const QString& text)
     return out;
 }
 
-enum Extreme { TickLength, NegativeTickLength, InnerTickLength, MinorTickCount, PositionPercent, TitleSize, Separation };
+enum Extreme {
+    TickLength,
+    NegativeTickLength,
+    InnerTickLength,
+    MinorTickCount,
+    PositionPercent,
+    TitleSize,
+    Separation
+};
 
 void SetExtreme(TChartAxis& axis, Extreme which)
 {
@@ -145,14 +153,24 @@ void AxisLayoutTest::bottomAxisRoom_data()
     QTest::addColumn<int>("labelLines");
     QTest::addColumn<int>("fixed");
 
-    QTest::newRow("title and labels: h + h + 2 + 4") << true << true << true << true << true << 2 << 0 << 0 << 1 << 1 << 6;
-    QTest::newRow("no title") << false << true << true << true << true << 2 << 0 << 0 << 0 << 1 << 6;
-    QTest::newRow("no labels") << true << false << true << true << true << 2 << 0 << 0 << 1 << 0 << 6;
-    QTest::newRow("hidden axis pen") << true << true << false << true << true << 2 << 0 << 0 << 1 << 1 << 4;
-    QTest::newRow("hidden ticks: minor length 2 = pen 2") << true << true << true << false << true << 2 << 0 << 0 << 1 << 1 << 2;
-    QTest::newRow("minor ticks longer") << true << true << true << true << true << 9 << 0 << 0 << 1 << 1 << 9;
-    QTest::newRow("no line or ticks") << true << true << false << false << false << 2 << 0 << 0 << 1 << 1 << 0;
-    QTest::newRow("fixed title and labels sizes") << true << true << true << true << true << 2 << 7 << 30 << 0 << 0 << 43;
+    // Columns: caption, labels, axis pen, ticks, minor ticks, minor tick
+    // length, title size, labels size; then the expected room.
+    QTest::newRow("title and labels: h + h + 2 + 4")
+        << true << true << true << true << true << 2 << 0 << 0 << 1 << 1 << 6;
+    QTest::newRow("no title")
+        << false << true << true << true << true << 2 << 0 << 0 << 0 << 1 << 6;
+    QTest::newRow("no labels")
+        << true << false << true << true << true << 2 << 0 << 0 << 1 << 0 << 6;
+    QTest::newRow("hidden axis pen")
+        << true << true << false << true << true << 2 << 0 << 0 << 1 << 1 << 4;
+    QTest::newRow("hidden ticks: minor length 2 = pen 2")
+        << true << true << true << false << true << 2 << 0 << 0 << 1 << 1 << 2;
+    QTest::newRow("minor ticks longer")
+        << true << true << true << true << true << 9 << 0 << 0 << 1 << 1 << 9;
+    QTest::newRow("no line or ticks")
+        << true << true << false << false << false << 2 << 0 << 0 << 1 << 1 << 0;
+    QTest::newRow("fixed title and labels sizes")
+        << true << true << true << true << true << 2 << 7 << 30 << 0 << 0 << 43;
 }
 
 void AxisLayoutTest::bottomAxisRoom()
@@ -312,7 +330,8 @@ void AxisLayoutTest::formatAxisLabel_data()
     QTest::newRow("below the last decimal") << 0.0004 << standard << false << QStringLiteral("0");
     QTest::newRow("negative") << -2.25 << standard << false << QStringLiteral("-2.25");
     QTest::newRow("millions") << 1e6 << standard << false << QStringLiteral("1,000,000");
-    QTest::newRow("unit kept on one line") << 2.5 << QStringLiteral("0.0 bar") << false << QStringLiteral("2.5 bar");
+    QTest::newRow("unit kept on one line")
+        << 2.5 << QStringLiteral("0.0 bar") << false << QStringLiteral("2.5 bar");
     QTest::newRow("multi-line: blank breaks")
         << 2.5 << QStringLiteral("0.0 bar abs") << true << QStringLiteral("2.5\rbar\rabs");
 }
