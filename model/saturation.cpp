@@ -1,12 +1,10 @@
 #include "model/saturation.h"
 
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 #include "model/fpu_guard.h"
-#include "model/model_error.h"
 #include "model/power_of.h"
+#include "model/saturation_curve.h"
 
 namespace {
 
@@ -38,6 +36,8 @@ long double CurveSum(long double tau) {
   return sum + kCurveConstant;
 }
 
+}  // namespace
+
 // theta is rounded to double: at the search start (T = the double nearest to
 // 405.55, slightly above the extended constant) this makes theta exactly 1
 // and tau exactly 0, where an unrounded theta would make tau^1.5 invalid.
@@ -48,66 +48,10 @@ double SaturationPressureUnchecked(double T) {
   return static_cast<double>((kPressureScaleBar * e) * kPascalPerBar);
 }
 
-// The search of SaturationTemperature starts here, at the end of the curve.
-constexpr double kSearchStart = 405.55;
-constexpr double kFirstStep = 70.0;
-constexpr long double kAbsoluteTolerance = 1e-7L;  // Pa
-
-std::string PressureRangeMessage(double p, double upper) {
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "Saturation temperature: the pressure %.9g Pa is outside the vapour-pressure "
-                "curve, 0 < p <= %.9g Pa",
-                p, upper);
-  return text;
-}
-
-}  // namespace
-
 // The curve ends at T = 405.55 K, where tau = 0 and every power of tau is 0
 // (rule 2 of PowerOf): p = 113.2 bar * e^0.00786470774868064, about
 // 11 409 379.5 Pa. Above it tau < 0 and tau^1.5 is an invalid operation.
 double SaturationPressure(double T) {
   const FpuGuard guard;
   return guard.Checked(SaturationPressureUnchecked(T));
-}
-
-// A descending search that never overshoots: from 405.55 K with a step of
-// 70 K, step down while SaturationPressure stays >= p; after an overshoot
-// undo the step and divide it by 3. The stop test, |p - Psat(T)| <= 1e-7 Pa
-// (absolute), comes before every step including the first.
-//
-// The literal search cannot end for p above the curve's end (no T meets the
-// test) or for p <= 0; those are refused at once. As a last safeguard the
-// loop stops with an error when a step no longer changes T, the point from
-// which the literal loop would repeat itself for ever.
-//
-// The pressure of the retained T is kept from its step test rather than
-// computed again for the stop test (the curve has no state, so the value is
-// the same, and the search does half the evaluations); an undone step,
-// (T - step) + step, need not give T back and is evaluated anew.
-double SaturationTemperature(double p) {
-  const FpuGuard guard;
-  const double upper = SaturationPressureUnchecked(kSearchStart);
-  if (!(p > 0.0) || !(p - static_cast<long double>(upper) <= kAbsoluteTolerance))
-    throw ESearchError(PressureRangeMessage(p, upper));
-  double T = kSearchStart;
-  double step = kFirstStep;
-  double pressure = upper;  // SaturationPressure(T), kept from the step test
-  while (std::fabs(p - static_cast<long double>(pressure)) > kAbsoluteTolerance) {
-    FpuGuard::ThrowIfFaulted();
-    if (T - step == T) throw ESearchError(PressureRangeMessage(p, upper));
-    const double lower = T - step;
-    const double lower_pressure = SaturationPressureUnchecked(lower);
-    if (lower_pressure < p) {
-      const double undone = lower + step;
-      if (undone != T) pressure = SaturationPressureUnchecked(undone);
-      T = undone;
-      step /= 3.0;
-    } else {
-      T = lower;
-      pressure = lower_pressure;
-    }
-  }
-  return guard.Checked(T);
 }

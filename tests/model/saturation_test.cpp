@@ -106,10 +106,14 @@ TEST(SaturationTemperature, StaysAboveThePressureWithinTheAbsoluteTolerance) {
   }
 }
 
+// From a millipascal to the end of the curve, and at the curve's end itself.
 TEST(SaturationTemperature, EqualsTheLiteralSearchBitForBit) {
   const double top = SaturationPressure(405.55);
-  for (double p = 50000.0; p < top; p = p * 1.013 + 7.0)
+  for (double p = 1e-3; p < top; p *= 1.05)
     ASSERT_EQ(SaturationTemperature(p), LiteralSaturationTemperature(p)) << p;
+  for (const double below_top : {1e-6, 1e-3, 1.0, 1000.0})
+    ASSERT_EQ(SaturationTemperature(top - below_top),
+              LiteralSaturationTemperature(top - below_top));
 }
 
 TEST(SaturationTemperature, EndOfTheCurveReturnsTheStartWithoutAStep) {
