@@ -43,6 +43,8 @@ constexpr PropertyCall kCalls[] = {
     {"VaporViscosity", VaporViscosity},
     {"VaporConductivity", VaporConductivity},
     {"SaturationTemperature", [](double p, double) { return SaturationTemperature(p); }},
+    {"SaturationTemperature_literal",
+     [](double p, double) { return LiteralSaturationTemperature(p); }},
     {"SaturationPressure", [](double, double T) { return SaturationPressure(T); }},
     {"LiquidDensity", [](double, double T) { return LiquidDensity(T); }},
     {"LiquidEnthalpy", [](double, double T) { return LiquidEnthalpy(T); }},
@@ -64,7 +66,9 @@ const bool kPropertiesRegistered = [] {
 }();
 
 // The vapour and liquid enthalpies with the literal density scan in place of
-// the fast search, step for step as the model forms them.
+// the fast search, step for step as the model forms them (the liquid
+// enthalpy's saturation pressures and density are single evaluations, the
+// same either way).
 double LiteralVaporEnthalpy(double p, double T) {
   const double v = LiteralVaporSpecificVolume(p, T);
   const double z =
@@ -86,7 +90,8 @@ double LiteralLiquidEnthalpy(double T) {
                              slope_term * (static_cast<long double>(v_vapour) - v_liquid));
 }
 
-struct Enthalpies {
+struct DiagramModel {
+  double (*saturation_temperature)(double p);
   double (*vapor)(double p, double T);
   double (*liquid)(double T);
 };
@@ -97,11 +102,11 @@ struct Enthalpies {
 // saturation pressure down to 0.5 bar in 51 steps, and the five isotherms
 // above it (140..220 degC) from 100 bar down in 52 steps. Returns the sum of
 // all enthalpies so that nothing is optimised away.
-double DiagramCalls(const Enthalpies& h) {
+double DiagramCalls(const DiagramModel& h) {
   double sum = 0.0;
   for (int i = 0; i <= 100; ++i) {
     const double p = static_cast<double>(0.995L * i + 0.5L);
-    const double T = SaturationTemperature(p * 100000.0);
+    const double T = h.saturation_temperature(p * 100000.0);
     sum += h.liquid(T);
     sum += h.vapor(p * 100000.0, T);
   }
@@ -124,13 +129,15 @@ double DiagramCalls(const Enthalpies& h) {
 }
 
 void DiagramModelCalls(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DiagramCalls({VaporEnthalpy, LiquidEnthalpy}));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(DiagramCalls({SaturationTemperature, VaporEnthalpy, LiquidEnthalpy}));
 }
 BENCHMARK(DiagramModelCalls)->Unit(benchmark::kMillisecond);
 
 void DiagramModelCallsLiteral(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(DiagramCalls({LiteralVaporEnthalpy, LiteralLiquidEnthalpy}));
+    benchmark::DoNotOptimize(DiagramCalls({[](double p) { return LiteralSaturationTemperature(p); },
+                                           LiteralVaporEnthalpy, LiteralLiquidEnthalpy}));
 }
 BENCHMARK(DiagramModelCallsLiteral)->Unit(benchmark::kMillisecond);
 
