@@ -26,8 +26,8 @@
 // > 1e-7). Those decisions are the literal loop's own, made without
 // evaluating. Before the walk a secant iteration on ln p against 1/T homes
 // in on the solution, so that the bracket is tight from the start and the
-// walk evaluates the curve only in its last few levels (about 25 evaluations
-// instead of 50 to 65). The iteration only chooses where to evaluate; it
+// walk evaluates the curve only in its last few levels: 8 to 16 evaluations
+// in all, where the literal loop makes 95 to 140. The iteration only chooses where to evaluate; it
 // cannot change the result, and the floating-point flags it raises are
 // dropped.
 //
