@@ -50,6 +50,8 @@ TForm1::TForm1(QWidget* parent)
     CreateChart(client);
     ConnectInputFields();
     SetTabOrder();
+    CreateMenus();
+    TrackHints();
     client->installEventFilter(this);
 
     // The design client area lies below the menu bar, whose height is added

@@ -3,11 +3,17 @@
 
 #include <QMainWindow>
 
+class HintBar;
 class NumberEdit;
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
+class TAbout;
+class TForm2;
 
 // The main window, Form1: the left panel with the saturation group and the
 // superheated vapour group of numeric fields, the pressure-enthalpy chart
@@ -48,6 +54,39 @@ public:
     TChart* Chart1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
+    // The menu bar: "Файл" (N1) and "Справка" (N2) with their items and
+    // separators.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* N6 = nullptr;  // "Экспорт изображения"
+    QAction* N7 = nullptr;  // separator
+    QAction* N8 = nullptr;  // "Закрыть"
+    QMenu* N2 = nullptr;
+    QAction* About1 = nullptr;  // "По данным..."
+    QAction* N4 = nullptr;  // separator
+    QAction* About2 = nullptr;  // "About..."
+    QAction* N5 = nullptr;  // separator, never shown at the end of the menu
+    // The chart's context menu, with its one item N3 "Экспорт изображения".
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N3 = nullptr;
+    // Tracks the hint of the control under the mouse pointer.
+    HintBar* ApplicationEvents1 = nullptr;
+
+    // The information windows that the "Справка" commands show; they are
+    // created after this window and outlive its use of them.
+    void SetInformationWindows(TForm2& form2, TAbout& about);
+
+    // Menu commands; N6Click and N3Click both export the chart's image.
+    void N6Click();
+    void N3Click();
+    void N8Click();
+    void About1Click();
+    void About2Click();
+    // Switches the pressure axis between logarithmic (checked) and linear.
+    void CheckBox1Click();
+    // Writes the application's current hint into the hint bar Memo1.
+    void ApplicationEvents1Hint();
+
     // Key filters of the four input fields: Key is the typed character, to be
     // replaced, or discarded by setting it to the null character.
     void Edit1KeyPress(QChar& Key);
@@ -84,4 +123,12 @@ private:
     void SetTabOrder();
     void DockControls();
     void CentreOnScreen();
+    void CreateMenus();
+    void CreateMainMenu();
+    void CreatePopupMenu();
+    void ExportChartImage();
+    void TrackHints();
+
+    TForm2* form2_ = nullptr;
+    TAbout* about_ = nullptr;
 };
