@@ -268,6 +268,35 @@ private slots:
         QVERIFY(under_->errors.isEmpty());
     }
 
+    // The real box, modal and centred on the screen wherever the main window
+    // stands; OK dismisses it.
+    void exportMessageCentredOnTheScreen()
+    {
+        SetMessageBoxPresenter({});
+        Form().move(0, 0);
+        QRect shownAt;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer dismisser;
+        connect(&dismisser, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            dismisser.stop();
+            shownAt = box->frameGeometry();
+            modality = box->windowModality();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        dismisser.start(10);
+        Form().N6Click();
+        QVERIFY(!dismisser.isActive());
+        QCOMPARE(modality, Qt::ApplicationModal);
+        const QPoint offset =
+            shownAt.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QString::number(offset.manhattanLength())));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
     // Unchecking "Ln" turns the pressure axis linear and checking it again
     // logarithmic; the picture changes with the scale, the data do not.
     void lnSwitchesThePressureScale()
