@@ -29,7 +29,7 @@ struct MarksSpec {
 
 // One row of the series table: either a line series (width > 0) or a point
 // series, and where the set keeps it.
-struct SeriesSpec {
+struct SeriesRow {
     const char* name;
     TLineSeries* DiagramSeriesSet::*line;
     TPointSeries* DiagramSeriesSet::*point;
@@ -39,20 +39,20 @@ struct SeriesSpec {
     MarksSpec marks;
 };
 
-constexpr SeriesSpec Line(const char* name, TLineSeries* DiagramSeriesSet::*member, TColor colour,
+constexpr SeriesRow Line(const char* name, TLineSeries* DiagramSeriesSet::*member, TColor colour,
                           int width)
 {
     return {name, member, nullptr, colour, width, {}, {}};
 }
 
-constexpr SeriesSpec Point(const char* name, TPointSeries* DiagramSeriesSet::*member,
+constexpr SeriesRow Point(const char* name, TPointSeries* DiagramSeriesSet::*member,
                            PointerSpec pointer, MarksSpec marks)
 {
     return {name, nullptr, member, clFuchsia, 0, pointer, marks};
 }
 
 // The chart's list order, which is the drawing order.
-constexpr SeriesSpec kSeriesTable[] = {
+constexpr SeriesRow kSeriesTable[] = {
     Line("bubble", &DiagramSeriesSet::bubble, clBlack, 2),
     Line("dew_1", &DiagramSeriesSet::dew_1, clBlack, 2),
     Line("dew_2", &DiagramSeriesSet::dew_2, clBlack, 2),
@@ -145,54 +145,54 @@ void ApplyStyleA(TSeriesMarks& marks)
     font.SetColor(clBlue);
 }
 
-void ConfigureLine(TLineSeries& series, const SeriesSpec& spec)
+void ConfigureLine(TLineSeries& series, const SeriesRow& row)
 {
-    series.LinePen().SetWidth(spec.lineWidth);
+    series.LinePen().SetWidth(row.lineWidth);
     series.Pointer().SetVisible(false);
     series.Pointer().SetStyle(psRectangle);
     series.Marks().SetVisible(false);
     series.Marks().SetArrowLength(8);
 }
 
-void ConfigurePoint(TPointSeries& series, const SeriesSpec& spec)
+void ConfigurePoint(TPointSeries& series, const SeriesRow& row)
 {
     TSeriesPointer& pointer = series.Pointer();
     pointer.SetStyle(psCircle);
-    pointer.SetVisible(spec.pointer.visible);
-    pointer.Pen().SetColor(spec.pointer.outline);
+    pointer.SetVisible(row.pointer.visible);
+    pointer.Pen().SetColor(row.pointer.outline);
     pointer.Pen().SetWidth(3);
     pointer.Brush().SetColor(clWhite);
 
     TSeriesMarks& marks = series.Marks();
-    marks.SetVisible(spec.marks.visible);
-    if (spec.marks.styleA)
+    marks.SetVisible(row.marks.visible);
+    if (row.marks.styleA)
         ApplyStyleA(marks);
     else
-        marks.SetBackColor(spec.marks.frame);
-    marks.Frame().SetColor(spec.marks.frame);
-    marks.Frame().SetVisible(spec.marks.styleA);
-    marks.Arrow().SetVisible(spec.marks.arrow);
-    marks.SetArrowLength(spec.marks.arrowLength);
+        marks.SetBackColor(row.marks.frame);
+    marks.Frame().SetColor(row.marks.frame);
+    marks.Frame().SetVisible(row.marks.styleA);
+    marks.Arrow().SetVisible(row.marks.arrow);
+    marks.SetArrowLength(row.marks.arrowLength);
 }
 
 // A new series of the row's kind, styled, attached to the chart (which takes
 // ownership) and recorded in the set.
-void AddSeries(TChart& chart, const SeriesSpec& spec, DiagramSeriesSet& set)
+void AddSeries(TChart& chart, const SeriesRow& row, DiagramSeriesSet& set)
 {
     TCustomSeries* series = nullptr;
-    if (spec.line) {
+    if (row.line) {
         auto* line = new TLineSeries;
-        ConfigureLine(*line, spec);
-        set.*spec.line = line;
+        ConfigureLine(*line, row);
+        set.*row.line = line;
         series = line;
     } else {
         auto* point = new TPointSeries;
-        ConfigurePoint(*point, spec);
-        set.*spec.point = point;
+        ConfigurePoint(*point, row);
+        set.*row.point = point;
         series = point;
     }
-    series->SetName(QString::fromLatin1(spec.name));
-    series->SetSeriesColor(spec.colour);
+    series->SetName(QString::fromLatin1(row.name));
+    series->SetSeriesColor(row.colour);
     series->Pointer().SetInflateMargins(true);
     ConfigureValueLists(*series);
     chart.AddSeries(series);
@@ -205,19 +205,19 @@ DiagramSeriesSet ConfigureDiagramChart(TChart& chart)
     ConfigurePanel(chart);
     ConfigureAxes(chart);
     DiagramSeriesSet set;
-    for (const SeriesSpec& spec : kSeriesTable)
-        AddSeries(chart, spec, set);
+    for (const SeriesRow& row : kSeriesTable)
+        AddSeries(chart, row, set);
     return set;
 }
 
 TCustomSeries* DiagramSeries(const DiagramSeriesSet& set, std::string_view name)
 {
-    for (const SeriesSpec& spec : kSeriesTable) {
-        if (name != spec.name)
+    for (const SeriesRow& row : kSeriesTable) {
+        if (name != row.name)
             continue;
-        if (spec.line)
-            return set.*spec.line;
-        return set.*spec.point;
+        if (row.line)
+            return set.*row.line;
+        return set.*row.point;
     }
     return nullptr;
 }
