@@ -54,35 +54,6 @@ MaskLayout ParseMask(const QString& mask)
     return layout;
 }
 
-// Rounds to `decimals` places, halves away from zero (the magnitude rounds
-// up). A carry out of the leading digit raises the exponent.
-void RoundToDecimals(DecimalDigits& d, int decimals)
-{
-    const long keep = static_cast<long>(d.exponent) + decimals;
-    if (keep >= static_cast<long>(d.digits.size()))
-        return;
-    if (keep < 0) {
-        d.digits.assign(1, '0');
-        return;
-    }
-    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<std::size_t>(keep));
-    if (!up) {
-        if (d.digits.empty())
-            d.digits.assign(1, '0');
-        return;
-    }
-    long i = keep - 1;
-    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
-        d.digits[static_cast<std::size_t>(i--)] = '0';
-    if (i >= 0) {
-        ++d.digits[static_cast<std::size_t>(i)];
-    } else {
-        d.digits.insert(d.digits.begin(), '1');
-        ++d.exponent;
-    }
-}
-
 char DigitAt(const DecimalDigits& d, long position)
 {
     if (position < 0 || position >= static_cast<long>(d.digits.size()))
@@ -157,6 +128,32 @@ DecimalDigits ShortestDecimalDigits(double magnitude)
     return out;
 }
 
+void RoundDecimalDigits(DecimalDigits& d, long keep)
+{
+    if (keep >= static_cast<long>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.assign(1, '0');
+        return;
+    }
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (!up) {
+        if (d.digits.empty())
+            d.digits.assign(1, '0');
+        return;
+    }
+    long i = keep - 1;
+    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+        d.digits[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0) {
+        ++d.digits[static_cast<std::size_t>(i)];
+    } else {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.exponent;
+    }
+}
+
 QString FormatFloat(const QString& mask, double value)
 {
     const SystemSeparators& s = SystemLocaleSeparators();
@@ -174,7 +171,8 @@ QString FormatFloat(const QString& mask, double value, QChar decimal, QChar grou
 
     const MaskLayout layout = ParseMask(mask);
     DecimalDigits d = value == 0 ? DecimalDigits{"0", 1} : ShortestDecimalDigits(std::fabs(value));
-    RoundToDecimals(d, layout.decimals);
+    // Rounded to the mask's decimals, halves away from zero.
+    RoundDecimalDigits(d, static_cast<long>(d.exponent) + layout.decimals);
 
     QString integer;
     for (long i = 0; i < d.exponent; ++i)

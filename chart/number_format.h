@@ -34,3 +34,13 @@ struct DecimalDigits {
     int exponent = 0;
 };
 DecimalDigits ShortestDecimalDigits(double magnitude);
+
+// Keeps the first `keep` digits of d and rounds half up on the magnitude: a
+// dropped digit of 5 or more adds one at the last kept digit, and a carry out
+// of the leading digit becomes a new leading 1 with the exponent one higher
+// (0.99996 kept to 4 digits is 0.1 * 10^1). With `keep` 0 every digit is
+// dropped: the value becomes that new leading 1 or, below a half, the digits
+// "0"; a negative `keep` always leaves "0". Nothing changes when d has no more
+// than `keep` digits. The mask formatter keeps exponent + decimals digits, the
+// significant-digit formatter n of them.
+void RoundDecimalDigits(DecimalDigits& d, long keep);

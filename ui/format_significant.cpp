@@ -14,29 +14,6 @@ void DropTrailingZeros(DecimalDigits& d)
         d.digits.pop_back();
 }
 
-// Keeps n digits; a following digit of 5 or more rounds the magnitude up,
-// which may carry into a new leading digit (9.99996 -> 10 with n = 5).
-void RoundToDigits(DecimalDigits& d, int n)
-{
-    if (static_cast<int>(d.digits.size()) <= n)
-        return;
-    const bool up = d.digits[static_cast<std::size_t>(n)] >= '5';
-    d.digits.resize(static_cast<std::size_t>(n));
-    if (up) {
-        int i = n - 1;
-        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
-            d.digits[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0) {
-            ++d.digits[static_cast<std::size_t>(i)];
-        } else {
-            d.digits.insert(d.digits.begin(), '1');
-            d.digits.pop_back();
-            ++d.exponent;
-        }
-    }
-    DropTrailingZeros(d);
-}
-
 QString Scientific(const DecimalDigits& d, QChar decimal)
 {
     QString text(QLatin1Char(d.digits.front()));
@@ -78,7 +55,10 @@ QString FormatSignificant(double x, int n, QChar decimal)
     // with 5 digits, as it would on paper. The exact binary value would give 1.
     DecimalDigits d = ShortestDecimalDigits(std::fabs(x));
     DropTrailingZeros(d);
-    RoundToDigits(d, digits);
+    // n digits kept; a carry may add a leading digit (9.99996 -> 10 with
+    // n = 5), whose trailing zeros go with the others.
+    RoundDecimalDigits(d, digits);
+    DropTrailingZeros(d);
     const bool scientific = d.exponent > digits || d.exponent < -3;
     const QString text = scientific ? Scientific(d, decimal) : Fixed(d, decimal);
     return x < 0 ? u'-' + text : text;
