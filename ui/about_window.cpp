@@ -1,22 +1,13 @@
 #include "ui/about_window.h"
 
-#include "ui/fixed_dialog.h"
-#include "ui/jpeg_picture.h"
-#include "ui/window_fonts.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace {
 
-constexpr QSize kClientSize(392, 492);
-// The control starts 8 px left of the client area: the window shows the
-// picture's columns 8 to 416 and rows 0 to 416.
-constexpr QRect kImageGeometry(-8, 0, 417, 417);
 constexpr QPoint kAuthorshipPosition(16, 432);
 constexpr int kAuthorshipTextX = 106;
 constexpr QPoint kDatePosition(16, 464);
@@ -31,6 +22,14 @@ QFont TahomaFont(int pixelSize, bool bold)
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+// The picture control starts 8 px left of the client area: the window shows
+// the picture's columns 8 to 416 and rows 0 to 416.
+TPictureDialog::Frame AboutFrame()
+{
+    return {QStringLiteral("About"), QStringLiteral("About..."), QSize(392, 492),
+            QRect(-8, 0, 417, 417)};
 }
 
 QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& text)
@@ -50,34 +49,20 @@ void SetTextColour(QLabel* label, const QColor& colour)
 } // namespace
 
 TAbout::TAbout(QWidget* parent)
-    : QDialog(parent)
+    : TPictureDialog(AboutFrame(), QStringLiteral(":/pictures/about.jpg"), parent)
 {
     CreateControls();
-    pictureError_ = ShowPictureResource(Image1, QStringLiteral(":/pictures/about.jpg"));
 }
 
 TAbout::TAbout(const QByteArray& picture, QWidget* parent)
-    : QDialog(parent)
+    : TPictureDialog(AboutFrame(), picture, parent)
 {
     CreateControls();
-    pictureError_ = ShowJpegInLabel(Image1, picture);
 }
 
+// The controls below the picture.
 void TAbout::CreateControls()
 {
-    setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About..."));
-    // A fixed dialog frame: title and close button only, no resizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientSize);
-    setSizeGripEnabled(false);
-    setFont(WindowFont());
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(kImageGeometry);
-
     CreateAuthorship();
 
     Label5 = CreateLabel(this, QStringLiteral("Label5"), QStringLiteral("Октябрь 2012"));
@@ -88,7 +73,6 @@ void TAbout::CreateControls()
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(kButtonGeometry);
     connect(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
-    CenterOnDesktop(*this);
 }
 
 // A bold black heading and, from x = 106, a smaller blue text on the same
@@ -114,10 +98,4 @@ void TAbout::CreateAuthorship()
 void TAbout::Button1Click()
 {
     close();
-}
-
-void TAbout::showEvent(QShowEvent* event)
-{
-    CenterOnDesktop(*this);
-    QDialog::showEvent(event);
 }

@@ -1,7 +1,12 @@
 #include "ui/fixed_dialog.h"
 
+#include "ui/jpeg_picture.h"
+#include "ui/window_fonts.h"
+
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
 
 void CenterOnDesktop(QWidget& window)
@@ -13,4 +18,41 @@ void CenterOnDesktop(QWidget& window)
     QRect frame(QPoint(0, 0), window.frameGeometry().size());
     frame.moveCenter(area.center());
     window.move(qMax(frame.left(), area.left()), qMax(frame.top(), area.top()));
+}
+
+TPictureDialog::TPictureDialog(const Frame& frame, const QString& pictureResource,
+                               QWidget* parent)
+    : QDialog(parent)
+{
+    CreateFrame(frame);
+    pictureError_ = ShowPictureResource(Image1, pictureResource);
+}
+
+TPictureDialog::TPictureDialog(const Frame& frame, const QByteArray& picture, QWidget* parent)
+    : QDialog(parent)
+{
+    CreateFrame(frame);
+    pictureError_ = ShowJpegInLabel(Image1, picture);
+}
+
+void TPictureDialog::CreateFrame(const Frame& frame)
+{
+    setObjectName(frame.objectName);
+    setWindowTitle(frame.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(frame.clientSize);
+    setSizeGripEnabled(false);
+    setFont(WindowFont());
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(frame.imageGeometry);
+    CenterOnDesktop(*this);
+}
+
+void TPictureDialog::showEvent(QShowEvent* event)
+{
+    CenterOnDesktop(*this);
+    QDialog::showEvent(event);
 }

@@ -1,8 +1,48 @@
 #pragma once
+#include <QByteArray>
+#include <QDialog>
+#include <QRect>
+#include <QSize>
+#include <QString>
 
+class QLabel;
+class QShowEvent;
 class QWidget;
 
 // Centres a window on the primary screen's work area, frame included. A
 // window taller or wider than that area keeps its title bar on the screen:
 // it is pinned to the area's top or left edge instead.
 void CenterOnDesktop(QWidget& window);
+
+// An information window: a fixed dialog frame (title and close button only,
+// no resizing) around a JPEG picture shown unscaled and clipped in the label
+// `Image1`, centred on the desktop when created and whenever shown. The
+// picture comes from the program's resources or, for a test, from given
+// bytes; one that cannot be decoded leaves `Image1` empty and is reported
+// from the event loop (see ShowJpegInLabel).
+class TPictureDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Frame {
+        QString objectName;
+        QString caption;
+        QSize clientSize;
+        QRect imageGeometry; // of Image1 in client coordinates
+    };
+
+    // The message of the picture's decoding error, empty when it shows.
+    QString PictureError() const { return pictureError_; }
+
+    QLabel* Image1 = nullptr;
+
+protected:
+    TPictureDialog(const Frame& frame, const QString& pictureResource, QWidget* parent);
+    TPictureDialog(const Frame& frame, const QByteArray& picture, QWidget* parent);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateFrame(const Frame& frame);
+
+    QString pictureError_;
+};
