@@ -2,23 +2,17 @@
 
 #include "model/saturation.h"
 #include "ui/application.h"
-#include "ui/decimal_separator.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
+using namespace form_test;
 
 namespace {
 
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
-
-// Expected texts are written with "d" for the locale's decimal separator.
-QString Localised(QString pattern)
-{
-    return pattern.replace(u'd', DecimalSeparator());
-}
 
 // A number as the user types it; the key filter turns "." into the separator.
 QString Keys(double value)
@@ -36,24 +30,13 @@ double SaturationTemperatureCelsius(double bar)
     return SaturationTemperature(bar * 100000) - 273.15;
 }
 
-constexpr int kSaturationOutputs[] = {3, 4, 5, 6, 14, 15, 16, 17};
-constexpr int kVaporOutputs[] = {9, 10, 11, 12, 13};
-
 } // namespace
 
-class TstEntryFields : public QObject
+class TstEntryFields : public FormTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        under_ = std::make_unique<FormUnderTest>();
-        QVERIFY(under_->WaitUntilActive());
-    }
-
-    void cleanup() { under_.reset(); }
-
     void keyFilter_data()
     {
         QTest::addColumn<int>("field");
@@ -379,10 +362,8 @@ private slots:
         QCOMPARE(pressure.Color(), kWhite);
         QCOMPARE(under_->errors.size(), 1);
     }
-
-private:
-    std::unique_ptr<FormUnderTest> under_;
 };
 
 QTEST_MAIN_WRAPPER(TstEntryFields, QTEST_QAPP_SETUP(TApplication))
+#include "moc_form_under_test.cpp"
 #include "tst_entry_fields.moc"

@@ -10,19 +10,11 @@
 
 using namespace Qt::StringLiterals;
 
-class TstMainWindow : public QObject
+class TstMainWindow : public FormTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        under_ = std::make_unique<FormUnderTest>();
-        QVERIFY(under_->WaitUntilActive());
-    }
-
-    void cleanup() { under_.reset(); }
-
     // The client area below the menu bar at its design size, 1087 x 646.
     void layoutAtDesignSize_data()
     {
@@ -215,10 +207,8 @@ private slots:
         const QPoint offset = under_->form->frameGeometry().center() - screen.center();
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString::number(offset.manhattanLength())));
     }
-
-private:
-    std::unique_ptr<FormUnderTest> under_;
 };
 
 QTEST_MAIN_WRAPPER(TstMainWindow, QTEST_QAPP_SETUP(TApplication))
+#include "moc_form_under_test.cpp"
 #include "tst_main_window.moc"

@@ -1,61 +1,14 @@
 #include "form_under_test.h"
 
-#include "chart/custom_series.h"
 #include "model/liquid.h"
 #include "model/saturation.h"
 #include "model/vapor.h"
-#include "ui/decimal_separator.h"
 #include "ui/format_significant.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
+using namespace form_test;
 
 namespace {
-
-// Expected texts are written with "d" for the locale's decimal separator.
-QString Localised(QString pattern)
-{
-    return pattern.replace(u'd', DecimalSeparator());
-}
-
-// The points of a series in stored order, each as "x; y; label; colour" with
-// x and y to 17 digits and the colour "own" when the point takes the series'
-// colour.
-QStringList Marks(const TChartSeries& series)
-{
-    QStringList marks;
-    for (int i = 0; i < series.Count(); ++i) {
-        const bool own = series.PointColor(i) == series.SeriesColor();
-        marks << u"%1; %2; %3; %4"_s.arg(series.XValues().ValueAt(i), 0, 'g', 17)
-                     .arg(series.YValues().ValueAt(i), 0, 'g', 17)
-                     .arg(series.PointLabel(i), own ? u"own"_s : u"other"_s);
-    }
-    return marks;
-}
-
-struct Point {
-    double x;
-    double y;
-    QString label;
-};
-
-// The points as a series stores them when added `copies` times in the order
-// given, every one in the series' colour: ascending x, points of equal x in
-// the order they were added.
-QStringList Expected(const QList<Point>& points, int copies = 1)
-{
-    QList<Point> added;
-    for (int i = 0; i < copies; ++i)
-        added << points;
-    std::stable_sort(added.begin(), added.end(),
-                     [](const Point& a, const Point& b) { return a.x < b.x; });
-    QStringList marks;
-    for (const Point& point : added)
-        marks << u"%1; %2; %3; own"_s.arg(point.x, 0, 'g', 17).arg(point.y, 0, 'g', 17)
-                     .arg(point.label);
-    return marks;
-}
 
 struct SaturatedState {
     double p; // Pa
@@ -84,24 +37,13 @@ QList<QPair<int, QString>> ExpectedOutputs(const SaturatedState& s)
             {17, text(VaporConductivity(s.p, s.T))}};
 }
 
-constexpr int kSaturationOutputs[] = {3, 4, 5, 6, 14, 15, 16, 17};
-constexpr int kVaporOutputs[] = {9, 10, 11, 12, 13};
-
 } // namespace
 
-class TstSaturationCommand : public QObject
+class TstSaturationCommand : public FormTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        under_ = std::make_unique<FormUnderTest>();
-        QVERIFY(under_->WaitUntilActive());
-    }
-
-    void cleanup() { under_.reset(); }
-
     // The partner value is written with 4 (temperature) or 5 (pressure)
     // digits and range-checked: in range it re-runs the command, so every mark
     // stands twice; out of range it turns red and every mark stands once.
@@ -208,10 +150,7 @@ private slots:
         QVERIFY(input.text().isEmpty());
         for (int number : kSaturationOutputs)
             QVERIFY2(under_->Field(number).text().isEmpty(), qPrintable(QString::number(number)));
-        const TForm1& form = *under_->form;
-        const QList<const TChartSeries*> saturation{form.Series1, form.Series3, form.Series4,
-                                                    form.Series5, form.Series6};
-        for (const TChartSeries* series : saturation)
+        for (const TChartSeries* series : SaturationSeries(*under_->form))
             QCOMPARE(series->Count(), 0);
     }
 
@@ -254,16 +193,10 @@ private slots:
         QFETCH(QString, keys);
         under_->Type(under_->Field(7), u"1"_s);
         under_->Type(under_->Field(8), u"20"_s);
-        const TForm1& form = *under_->form;
-        QStringList outputs;
-        for (int number : kVaporOutputs)
-            outputs << under_->Field(number).text();
+        const QStringList outputs = FieldTexts(*under_, kVaporOutputs);
         QVERIFY(!outputs.contains(QString()));
-        const QList<const TChartSeries*> vapour{form.Series2, form.Series7, form.Series8,
-                                                form.Series9};
-        QList<QStringList> marks;
-        for (const TChartSeries* series : vapour)
-            marks << Marks(*series);
+        const QList<const TChartSeries*> vapour = VaporSeries(*under_->form);
+        const QList<QStringList> marks = MarksOf(vapour);
 
         under_->Type(under_->Field(field), keys);
         QVERIFY(!under_->Field(3).text().isEmpty() || under_->Field(field).IsRed());
@@ -273,10 +206,8 @@ private slots:
         for (qsizetype i = 0; i < vapour.size(); ++i)
             QCOMPARE(Marks(*vapour[i]), marks[i]);
     }
-
-private:
-    std::unique_ptr<FormUnderTest> under_;
 };
 
 QTEST_MAIN(TstSaturationCommand)
+#include "moc_form_under_test.cpp"
 #include "tst_saturation_command.moc"

@@ -1,66 +1,19 @@
 #include "form_under_test.h"
 
-#include "chart/custom_series.h"
 #include "model/saturation.h"
 #include "model/vapor.h"
-#include "ui/decimal_separator.h"
 #include "ui/format_significant.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
+using namespace form_test;
 
 namespace {
-
-// Expected texts are written with "d" for the locale's decimal separator.
-QString Localised(QString pattern)
-{
-    return pattern.replace(u'd', DecimalSeparator());
-}
 
 // A number as typed keys that read back as exactly the same double: 17
 // significant digits, "." becoming the separator through the key filter.
 QString ExactKeys(double value)
 {
     return QString::number(value, 'g', 17);
-}
-
-// The points of a series in stored order, each as "x; y; label; colour" with
-// x and y to 17 digits and the colour "own" when the point takes the series'
-// colour.
-QStringList Marks(const TChartSeries& series)
-{
-    QStringList marks;
-    for (int i = 0; i < series.Count(); ++i) {
-        const bool own = series.PointColor(i) == series.SeriesColor();
-        marks << u"%1; %2; %3; %4"_s.arg(series.XValues().ValueAt(i), 0, 'g', 17)
-                     .arg(series.YValues().ValueAt(i), 0, 'g', 17)
-                     .arg(series.PointLabel(i), own ? u"own"_s : u"other"_s);
-    }
-    return marks;
-}
-
-struct Point {
-    double x;
-    double y;
-    QString label;
-};
-
-// The points as a series stores them when added `copies` times in the order
-// given, every one in the series' colour: ascending x, points of equal x in
-// the order they were added.
-QStringList Expected(const QList<Point>& points, int copies = 1)
-{
-    QList<Point> added;
-    for (int i = 0; i < copies; ++i)
-        added << points;
-    std::stable_sort(added.begin(), added.end(),
-                     [](const Point& a, const Point& b) { return a.x < b.x; });
-    QStringList marks;
-    for (const Point& point : added)
-        marks << u"%1; %2; %3; own"_s.arg(point.x, 0, 'g', 17).arg(point.y, 0, 'g', 17)
-                     .arg(point.label);
-    return marks;
 }
 
 // The five outputs Edit9-13, computed from the model directly at p [Pa] and
@@ -75,24 +28,13 @@ QList<QPair<int, QString>> ExpectedOutputs(double p, double T)
             {13, text(VaporConductivity(p, T))}};
 }
 
-constexpr int kSaturationOutputs[] = {3, 4, 5, 6, 14, 15, 16, 17};
-constexpr int kVaporOutputs[] = {9, 10, 11, 12, 13};
-
 } // namespace
 
-class TstVaporCommand : public QObject
+class TstVaporCommand : public FormTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        under_ = std::make_unique<FormUnderTest>();
-        QVERIFY(under_->WaitUntilActive());
-    }
-
-    void cleanup() { under_.reset(); }
-
     // The pressure is typed first, then the temperature; the labels carry the
     // typed numbers.
     void vaporState_data()
@@ -202,10 +144,7 @@ private slots:
         QVERIFY(changed.IsRed());
         for (int number : kVaporOutputs)
             QVERIFY2(under_->Field(number).text().isEmpty(), qPrintable(QString::number(number)));
-        const TForm1& form = *under_->form;
-        const QList<const TChartSeries*> vapour{form.Series2, form.Series7, form.Series8,
-                                                form.Series9};
-        for (const TChartSeries* series : vapour)
+        for (const TChartSeries* series : VaporSeries(*under_->form))
             QCOMPARE(series->Count(), 0);
     }
 
@@ -239,17 +178,11 @@ private slots:
         QFETCH(QString, temperatureKeys);
         QFETCH(QString, pressureKeys);
         under_->Type(under_->Field(2), u"20"_s);
-        const TForm1& form = *under_->form;
         const QStringList inputs{under_->Field(1).text(), under_->Field(2).text()};
-        QStringList outputs;
-        for (int number : kSaturationOutputs)
-            outputs << under_->Field(number).text();
+        const QStringList outputs = FieldTexts(*under_, kSaturationOutputs);
         QVERIFY(!outputs.contains(QString()));
-        const QList<const TChartSeries*> saturation{form.Series1, form.Series3, form.Series4,
-                                                    form.Series5, form.Series6};
-        QList<QStringList> marks;
-        for (const TChartSeries* series : saturation)
-            marks << Marks(*series);
+        const QList<const TChartSeries*> saturation = SaturationSeries(*under_->form);
+        const QList<QStringList> marks = MarksOf(saturation);
 
         under_->Type(under_->Field(8), temperatureKeys);
         under_->Type(under_->Field(7), pressureKeys);
@@ -260,10 +193,8 @@ private slots:
         for (qsizetype i = 0; i < saturation.size(); ++i)
             QCOMPARE(Marks(*saturation[i]), marks[i]);
     }
-
-private:
-    std::unique_ptr<FormUnderTest> under_;
 };
 
 QTEST_MAIN(TstVaporCommand)
+#include "moc_form_under_test.cpp"
 #include "tst_vapor_command.moc"
