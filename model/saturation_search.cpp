@@ -64,8 +64,12 @@ class Search {
     double step = kFirstStep;
     while (!MeetsTolerance(T)) {
       FpuGuard::ThrowIfFaulted();
-      if (T - step == T) throw ESearchError(PressureRangeMessage(p_, upper_));
       const double lower = T - step;
+      // The curve exists for T > 0 only. Below a few 1e-7 Pa the remembered
+      // bracket no longer holds (the curve is not monotone at a few kelvin),
+      // and a walk into T <= 0 would step down for ever: refused like a step
+      // that no longer changes T.
+      if (lower == T || !(lower > 0.0)) throw ESearchError(PressureRangeMessage(p_, upper_));
       if (Below(lower)) {
         T = lower + step;
         step /= kStepDivisor;

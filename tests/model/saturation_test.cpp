@@ -166,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { SaturationTemperature(-1.0); }, Is<ESearchError>(), "-1 Pa"},
                     ErrorCase{"temperature_at_nan", [] { SaturationTemperature(kNaN); },
                               Is<ESearchError>(), "nan Pa"},
+                    // The walk would leave the curve at T <= 0 and never end.
+                    ErrorCase{"temperature_at_1e_minus_15_pa", [] { SaturationTemperature(1e-15); },
+                              Is<ESearchError>(), "outside the vapour-pressure curve"},
+                    ErrorCase{"temperature_at_1e_minus_50_pa", [] { SaturationTemperature(1e-50); },
+                              Is<ESearchError>(), "outside the vapour-pressure curve"},
+                    ErrorCase{"temperature_at_1e_minus_100_pa", [] { SaturationTemperature(1e-100); },
+                              Is<ESearchError>(), "outside the vapour-pressure curve"},
                     ErrorCase{"power_of_negative_base_fractional", [] { PowerOf(-1.0L, 0.5L); },
                               Is<EInvalidOp>(), "Invalid floating point operation"},
                     ErrorCase{"power_of_zero_negative_exponent", [] { PowerOf(0.0L, -1.0L); },
