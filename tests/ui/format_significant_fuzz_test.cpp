@@ -26,8 +26,7 @@ using Limits = std::numeric_limits<double>;
 
 enum class Source { kBitPatterns, kLogUniform, kHalves, kPowerEdges };
 
-struct FuzzCase
-{
+struct FuzzCase {
     const char* name;
     Source source;
     std::uint64_t seed;
@@ -39,13 +38,13 @@ std::ostream& operator<<(std::ostream& out, const FuzzCase& c)
     return out << c.name;
 }
 
-constexpr double kExtremes[] = {Limits::max(), Limits::min(), Limits::denorm_min(), 0.0, -0.0,
-                                1e-4, 1e5, 99999.5, 9.99995, 0.000999995, 1e308, 1e-308};
+constexpr double kExtremes[]
+    = {Limits::max(), Limits::min(), Limits::denorm_min(), 0.0,   -0.0,  1e-4, 1e5,
+       99999.5,       9.99995,       0.000999995,          1e308, 1e-308};
 
-class Draw
-{
+class Draw {
 public:
-    explicit Draw(std::uint64_t seed) : random_(seed) {}
+    explicit Draw(std::uint64_t seed) : random_(seed) { }
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -64,7 +63,8 @@ public:
             return x;
         }
         case Source::kLogUniform:
-            return sign * std::pow(10.0, std::uniform_real_distribution<double>(-325, 308.25)(random_));
+            return sign
+                * std::pow(10.0, std::uniform_real_distribution<double>(-325, 308.25)(random_));
         case Source::kHalves: {
             // An n-digit integer and a half at the next digit, scaled by a
             // power of ten: the rounding decision sits on the fifth.
@@ -156,9 +156,7 @@ std::string Problem(double x, int n, QChar separator)
     return {};
 }
 
-class FormatSignificantFuzz : public testing::TestWithParam<FuzzCase>
-{
-};
+class FormatSignificantFuzz : public testing::TestWithParam<FuzzCase> { };
 
 TEST_P(FormatSignificantFuzz, TextReadsBackWithinHalfAUnit)
 {
@@ -170,8 +168,8 @@ TEST_P(FormatSignificantFuzz, TextReadsBackWithinHalfAUnit)
         const double x = draw.Value(c.source, n);
         const std::string problem = Problem(x, n, separator);
         ASSERT_TRUE(problem.empty())
-            << "FormatSignificant(" << std::hexfloat << x << std::defaultfloat << " = " << x << ", " << n
-            << ") = \"" << FormatSignificant(x, n).toStdString() << "\" " << problem;
+            << "FormatSignificant(" << std::hexfloat << x << std::defaultfloat << " = " << x << ", "
+            << n << ") = \"" << FormatSignificant(x, n).toStdString() << "\" " << problem;
     }
 }
 

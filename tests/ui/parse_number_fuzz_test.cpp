@@ -21,10 +21,9 @@ namespace {
 // separator, control characters, letters Latin and Cyrillic.
 const QString kAlphabet = QStringLiteral("0123456789012345,.+-eE  \t\x01\x7fax\u0431\u00e9");
 
-class Generator
-{
+class Generator {
 public:
-    explicit Generator(std::uint64_t seed) : random_(seed) {}
+    explicit Generator(std::uint64_t seed) : random_(seed) { }
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool OneIn(int n) { return Below(n) == 0; }
@@ -87,8 +86,7 @@ private:
 
 enum class Shape { kCharacters, kGrammar, kMutatedGrammar, kLongDigits };
 
-struct FuzzCase
-{
+struct FuzzCase {
     const char* name;
     Shape shape;
     std::uint64_t seed;
@@ -126,20 +124,19 @@ std::string Disagreement(const QString& text, QChar separator)
             return "accepted, the reference rejects it";
         if (value != *expected || std::signbit(value) != std::signbit(*expected))
             return "read " + std::to_string(value) + ", the reference reads "
-                   + std::to_string(*expected);
+                + std::to_string(*expected);
     } catch (const EConvertError& error) {
         if (expected)
             return "rejected, the reference reads " + std::to_string(*expected);
-        const std::string message = "'" + text.toStdString() + "' is not a valid floating point value";
+        const std::string message
+            = "'" + text.toStdString() + "' is not a valid floating point value";
         if (error.what() != message)
             return std::string("wrong message: ") + error.what();
     }
     return {};
 }
 
-class ParseNumberFuzz : public testing::TestWithParam<FuzzCase>
-{
-};
+class ParseNumberFuzz : public testing::TestWithParam<FuzzCase> { };
 
 TEST_P(ParseNumberFuzz, AgreesWithTheReferenceGrammar)
 {
@@ -150,7 +147,8 @@ TEST_P(ParseNumberFuzz, AgreesWithTheReferenceGrammar)
     for (int i = 0; i < c.texts; ++i) {
         const QString text = Draw(g, c.shape, separator);
         const std::string problem = Disagreement(text, separator);
-        ASSERT_TRUE(problem.empty()) << "text #" << i << " \"" << text.toStdString() << "\": " << problem;
+        ASSERT_TRUE(problem.empty())
+            << "text #" << i << " \"" << text.toStdString() << "\": " << problem;
         accepted += ReferenceNumber(text, separator).has_value();
     }
     // Both verdicts must have been exercised for the comparison to mean

@@ -18,8 +18,7 @@
 #include <string>
 
 // The parts of a text that matches the grammar, or nothing.
-struct ReferenceParts
-{
+struct ReferenceParts {
     QString sign, integer, fraction, exponent;
 };
 
@@ -27,7 +26,8 @@ inline QRegularExpression ReferenceExpression(QChar separator)
 {
     const QString d = QRegularExpression::escape(QString(separator));
     return QRegularExpression(
-        QStringLiteral("\\A *([+-]?)(?:([0-9]+)(?:%1([0-9]*))?|%1([0-9]*))(?:[eE]([+-]?[0-9]*))? *\\z")
+        QStringLiteral(
+            "\\A *([+-]?)(?:([0-9]+)(?:%1([0-9]*))?|%1([0-9]*))(?:[eE]([+-]?[0-9]*))? *\\z")
             .arg(d));
 }
 
@@ -37,8 +37,8 @@ inline std::optional<ReferenceParts> ReferenceGrammar(const QString& text, QChar
     static const QRegularExpression comma = ReferenceExpression(u',');
     static const QRegularExpression point = ReferenceExpression(u'.');
     const QRegularExpression grammar = separator == u',' ? comma
-                                       : separator == u'.' ? point
-                                                           : ReferenceExpression(separator);
+        : separator == u'.'                              ? point
+                                                         : ReferenceExpression(separator);
     const QRegularExpressionMatch match = grammar.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -60,9 +60,9 @@ inline std::optional<double> ReferenceNumber(const QString& text, QChar separato
     QString exponent = parts->exponent;
     if (exponent.isEmpty() || exponent == u"+" || exponent == u"-")
         exponent += u'0';
-    const QString canonical = parts->sign + (parts->integer.isEmpty() ? QStringLiteral("0") : parts->integer)
-                              + u'.' + (parts->fraction.isEmpty() ? QStringLiteral("0") : parts->fraction)
-                              + u'e' + exponent;
+    const QString canonical = parts->sign
+        + (parts->integer.isEmpty() ? QStringLiteral("0") : parts->integer) + u'.'
+        + (parts->fraction.isEmpty() ? QStringLiteral("0") : parts->fraction) + u'e' + exponent;
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     const std::string c = canonical.toStdString();
     errno = 0;
