@@ -2,6 +2,7 @@
 
 #include "chart/chart_axis.h"
 #include "ui/about_window.h"
+#include "ui/application.h"
 #include "ui/form2.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -12,6 +13,14 @@
 #include <QMenuBar>
 
 namespace {
+
+// A handler connected to a signal runs guarded inside it: an error that
+// unwound through Qt's own code, built without exception cleanups, would
+// leave the event's temporaries and the control's state behind.
+auto Guarded(TForm1* form, void (TForm1::*handler)())
+{
+    return [form, handler] { RunHandler([form, handler] { (form->*handler)(); }); };
+}
 
 QMenu* NewMenu(QMenuBar& bar, const QString& name, const QString& caption)
 {
@@ -69,7 +78,7 @@ void TForm1::CreateMenus()
 {
     CreateMainMenu();
     CreatePopupMenu();
-    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, Guarded(this, &TForm1::CheckBox1Click));
 }
 
 void TForm1::CreateMainMenu()
@@ -91,10 +100,10 @@ void TForm1::CreateMainMenu()
     KeepSeparatorsBetweenItems(*N1);
     KeepSeparatorsBetweenItems(*N2);
 
-    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
-    connect(N8, &QAction::triggered, this, &TForm1::N8Click);
-    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
-    connect(About2, &QAction::triggered, this, &TForm1::About2Click);
+    connect(N6, &QAction::triggered, this, Guarded(this, &TForm1::N6Click));
+    connect(N8, &QAction::triggered, this, Guarded(this, &TForm1::N8Click));
+    connect(About1, &QAction::triggered, this, Guarded(this, &TForm1::About1Click));
+    connect(About2, &QAction::triggered, this, Guarded(this, &TForm1::About2Click));
 }
 
 // The secondary button anywhere on the chart opens the menu at the pointer;
@@ -105,7 +114,7 @@ void TForm1::CreatePopupMenu()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N3 = NewItem(*PopupMenu1, QStringLiteral("N3"), QStringLiteral("Экспорт изображения"));
-    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N3, &QAction::triggered, this, Guarded(this, &TForm1::N3Click));
 
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart1, &QWidget::customContextMenuRequested, this,

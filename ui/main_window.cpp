@@ -104,11 +104,17 @@ void TForm1::ConnectInputFields()
     Edit7->SetKeyHook([this](QChar& key) { Edit7KeyPress(key); });
     Edit8->SetKeyHook([this](QChar& key) { Edit8KeyPress(key); });
     // textChanged follows every change of the text, typed or written by the
-    // program, and stays silent for a write of the same text.
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
-    connect(Edit7, &QLineEdit::textChanged, this, &TForm1::Edit7Change);
-    connect(Edit8, &QLineEdit::textChanged, this, &TForm1::Edit8Change);
+    // program, and stays silent for a write of the same text. The handlers
+    // run guarded inside the signal: an error that unwound through the line
+    // edit's own code, built without exception cleanups, would leave its
+    // temporaries and its state behind.
+    const auto guarded = [this](void (TForm1::*handler)()) {
+        return [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); };
+    };
+    connect(Edit1, &QLineEdit::textChanged, this, guarded(&TForm1::Edit1Change));
+    connect(Edit2, &QLineEdit::textChanged, this, guarded(&TForm1::Edit2Change));
+    connect(Edit7, &QLineEdit::textChanged, this, guarded(&TForm1::Edit7Change));
+    connect(Edit8, &QLineEdit::textChanged, this, guarded(&TForm1::Edit8Change));
 }
 
 // Panel1 before Panel2 before the chart; the saturation group before the

@@ -362,6 +362,19 @@ private slots:
         QCOMPARE(pressure.Color(), kWhite);
         QCOMPARE(under_->errors.size(), 1);
     }
+
+    // A failing change handler ends inside the text-change signal: the field
+    // still finishes its own work on the key, here moving the caret.
+    void failedHandlerLetsTheFieldFinishTheKey()
+    {
+        NumberEdit& pressure = under_->Field(7);
+        under_->Type(under_->Field(8), u"-"_s);
+        QSignalSpy caret(&pressure, &QLineEdit::cursorPositionChanged);
+        under_->Type(pressure, u"5"_s);
+        QCOMPARE(under_->errors, QStringList{u"'-' is not a valid floating point value."_s});
+        QCOMPARE(caret.count(), 1);
+        QCOMPARE(pressure.cursorPosition(), 1);
+    }
 };
 
 QTEST_MAIN_WRAPPER(TstEntryFields, QTEST_QAPP_SETUP(TApplication))
