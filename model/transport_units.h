@@ -3,8 +3,8 @@
 // quintics): the correlations give the dynamic viscosity in 1e-8 Pa s and
 // the thermal conductivity in 1e-4 W/(m K).
 //
-// The original program divided by 10^9 and 10^5, which puts both properties
-// an order of magnitude below ammonia's measured values. Reference
+// Divisors of 10^9 and 10^5 would put both properties an order of magnitude
+// below ammonia's measured values. Reference
 // correlations (viscosity: Fenghour et al. 1995, Monogenidou et al. 2018;
 // conductivity: Tufeu et al. 1984, Monogenidou et al. 2018) give the
 // saturated liquid at 0 degC about 1.65-1.70e-4 Pa s and 0.52-0.56 W/(m K),

@@ -1,6 +1,6 @@
 // Check values of the vapour and liquid properties. The transport values are
-// ten times the original program's (its divisors 10^9 and 10^5 put them an
-// order of magnitude below ammonia's measured values).
+// in Pa s and W/(m K): divisors of 10^9 and 10^5 would put them an order of
+// magnitude below ammonia's measured values.
 #include <gtest/gtest.h>
 
 #include <cmath>
