@@ -22,19 +22,6 @@ namespace {
 // paints ends the benchmark with an error instead of hanging it.
 constexpr qint64 kRenderPatienceMs = 5000;
 
-// The one application object, on the offscreen platform so that the figure
-// does not depend on a display server.
-TApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "keystroke_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static TApplication application(argc, argv);
-    Q_UNUSED(offscreen);
-    return application;
-}
-
 // Delivers one key to the field and processes events until the chart has
 // rendered once more; false when it never does.
 bool TypeAndRender(QWidget& field, const TChart& chart, Qt::Key key, const QString& text)
@@ -69,7 +56,6 @@ bool WaitUntilActive(QWidget& window)
 
 void BM_KeystrokeToRepaintedChart(benchmark::State& state)
 {
-    Application();
     TForm1 form;
     form.show();
     QApplication::setActiveWindow(&form);
@@ -104,3 +90,20 @@ void BM_KeystrokeToRepaintedChart(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_KeystrokeToRepaintedChart)->Unit(benchmark::kMillisecond);
+
+// The one application object lives in main(), on the offscreen platform
+// unless a display is asked for, so that the figure does not depend on a
+// display server. A static one would be destroyed at exit after Qt's own
+// globals, and crash there.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
