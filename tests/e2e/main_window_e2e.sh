@@ -62,7 +62,9 @@ start_xvfb() {
   local n
   for ((n = 140; n < 200; n++)); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+    # -noreset: the server would otherwise reset, and refuse connections for
+    # a moment, each time its last client (the probe below) disconnects.
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
     xvfb=$!
     if wait_until 10 xvfb_settled ":$n" && kill -0 "$xvfb" 2>/dev/null && answers ":$n"; then
       export DISPLAY=":$n"
@@ -114,7 +116,8 @@ windows_of_type() {
 window_shown() { [ -n "$(windows_of_type "$1")" ]; }
 window_gone() { [ -z "$(windows_of_type "$1")" ]; }
 
-wait_until 30 window_shown NORMAL || fail "the main window did not appear"
+main_shown_or_gone() { window_shown NORMAL || ! kill -0 "$app" 2>/dev/null; }
+wait_until 30 main_shown_or_gone && window_shown NORMAL || fail "the main window did not appear"
 main=$(windows_of_type NORMAL | head -n 1)
 app_pid=$(xprop -id "$main" _NET_WM_PID | tr -dc 0-9)
 eval "$(xdotool getwindowgeometry --shell "$main")"
