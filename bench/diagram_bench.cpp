@@ -1,6 +1,7 @@
 // The diagram's costs: the start-up of the main window up to its first
 // painted frame, the diagram's point lists alone, and one full render of the
 // filled chart at the design size of the chart area.
+#include "bench/window_bench_main.h"
 #include "diagram/diagram_points.h"
 #include "diagram/series_set.h"
 #include "ui/application.h"
@@ -72,17 +73,7 @@ BENCHMARK(BM_FullChartRender)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The window needs an application object; without a display the benchmark
-// runs on Qt's offscreen platform.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

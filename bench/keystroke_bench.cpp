@@ -4,6 +4,7 @@
 // temperature field is out of range) and processes events until the chart has
 // rendered its new marks. The Backspace that restores "10", and its render,
 // are not timed.
+#include "bench/window_bench_main.h"
 #include "chart/chart.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
@@ -91,19 +92,7 @@ void BM_KeystrokeToRepaintedChart(benchmark::State& state)
 
 BENCHMARK(BM_KeystrokeToRepaintedChart)->Unit(benchmark::kMillisecond);
 
-// The one application object lives in main(), on the offscreen platform
-// unless a display is asked for, so that the figure does not depend on a
-// display server. A static one would be destroyed at exit after Qt's own
-// globals, and crash there.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // until the chart has rendered. The application object exists already (one
 // per process), as it does before main() creates the windows. Reports the
 // process's peak resident memory after the runs as max_rss_MiB.
+#include "bench/window_bench_main.h"
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/form2.h"
@@ -55,16 +56,7 @@ BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Without a display the windows live on Qt's offscreen platform.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }
