@@ -1,0 +1,156 @@
+#include "reference/helmholtz.h"
+
+#include <cmath>
+
+namespace reference {
+namespace {
+
+// Coefficients of Gao et al. (2023), Tables 3 and 4, as transcribed in
+// CoolProp's fluid file dev/fluids/Ammonia.json (EOS "Gao-JPCRD-2020").
+//
+// Ideal part: alpha0 = ln(delta) + a1 + a2 tau + c0 ln(tau)
+//                      + sum v_k ln(1 - exp(-u_k tau)).
+constexpr double kA1 = -6.59406093943886;
+constexpr double kA2 = 5.60101151987913;
+constexpr double kC0 = 3.0;
+constexpr double kV[3] = {2.224, 3.148, 0.9579};
+constexpr double kU[3] = {4.0585856593352405, 9.776605187888352, 17.829667620080876};
+
+// Residual part, term i = n tau^t delta^d exp(g(delta) + k(tau)):
+//   terms 0-4:   g = 0, k = 0;
+//   terms 5-7:   g = -delta^l, k = 0;
+//   terms 8-17:  g = -eta (delta - eps)^2, k = -beta (tau - gamma)^2;
+//   terms 18-19: g = -eta (delta - eps)^2, k = 1 / (beta (tau - gamma)^2 + b).
+// The file lists the last two etas as negative numbers multiplying
+// +(delta - eps)^2; they are stored here with the sign of the other Gaussians.
+constexpr int kPowerEnd = 5;
+constexpr int kExponentialEnd = 8;
+constexpr int kGaussianEnd = 18;
+
+constexpr double kN[kResidualTermCount] = {
+    0.006132232,  1.7395866,  -2.2261792,   -0.30127553,   0.08967023,
+    -0.076387037, -0.84063963, -0.27026327, 6.212578,      -5.7844357,
+    2.4817542,    -2.3739168, 0.01493697,   -3.7749264,    0.0006254348,
+    -1.7359e-05,  -0.13462033, 0.07749072839, -1.6909858,  0.93739074};
+constexpr double kT[kResidualTermCount] = {
+    1.0,   0.382, 1.0,   1.0,    0.677, 2.915, 3.51, 1.063, 0.655, 1.3,
+    3.1,   1.4395, 1.623, 0.643, 1.13,  4.5,   1.0,  4.0,   4.3315, 4.015};
+constexpr int kD[kResidualTermCount] = {4, 1, 1, 2, 3, 3, 2, 3, 1, 1,
+                                        1, 2, 2, 1, 3, 3, 1, 1, 1, 1};
+constexpr int kL[kResidualTermCount] = {0, 0, 0, 0, 0, 2, 2, 1};
+constexpr double kEta[kResidualTermCount] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0.42776, 0.6424, 0.8175, 0.7995, 0.91, 0.3574,
+    1.21, 4.14, 22.56, 22.68, 2.8452, 2.8342};
+constexpr double kBeta[kResidualTermCount] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 1.708, 1.4865, 2.0915, 2.43, 0.488, 1.1,
+    0.85, 1.14, 945.64, 993.85, 0.3696, 0.2962};
+constexpr double kGamma[kResidualTermCount] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 1.036, 1.2777, 1.083, 1.2906, 0.928, 0.934,
+    0.919, 1.852, 1.05897, 1.05277, 1.108, 1.313};
+constexpr double kEps[kResidualTermCount] = {
+    0, 0, 0, 0, 0, 0, 0, 0, -0.0726, -0.1274, 0.7527, 0.57, 2.2, -0.243,
+    2.96, 3.02, 0.9574, 0.9576, 0.4478, 0.44689};
+constexpr double kB[kResidualTermCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                           0, 0, 0, 0, 0, 0, 0, 0, 1.244, 0.6826};
+
+double IntegerPower(double x, int n) {
+  double r = 1.0;
+  for (int i = 0; i < n; ++i) r *= x;
+  return r;
+}
+
+// One residual term from its delta factor (value, delta-log-derivative a and
+// A = delta^2 D'' / D) and its tau factors.
+template <bool kAll>
+void Accumulate(Residual& r, double f, double a, double A, const TauFactors& tf, int i) {
+  r.d += f * a;
+  r.dd += f * A;
+  if constexpr (kAll) {
+    r.a += f;
+    r.t += f * tf.d1[i];
+    r.tt += f * tf.d2[i];
+    r.dt += f * a * tf.d1[i];
+  }
+}
+
+template <bool kAll>
+Residual Evaluate(double delta, const TauFactors& tf) {
+  Residual r;
+  double delta_power[5] = {1.0, delta, delta * delta, 0, 0};
+  delta_power[3] = delta_power[2] * delta;
+  delta_power[4] = delta_power[3] * delta;
+  for (int i = 0; i < kPowerEnd; ++i) {
+    const double d = kD[i];
+    Accumulate<kAll>(r, tf.value[i] * delta_power[kD[i]], d, d * (d - 1), tf, i);
+  }
+  const double exp_l[3] = {0.0, std::exp(-delta), std::exp(-delta_power[2])};
+  for (int i = kPowerEnd; i < kExponentialEnd; ++i) {
+    const double d = kD[i];
+    const int l = kL[i];
+    const double dl = delta_power[l];
+    const double a = d - l * dl;
+    Accumulate<kAll>(r, tf.value[i] * delta_power[kD[i]] * exp_l[l], a,
+                     a * a - d - l * (l - 1) * dl, tf, i);
+  }
+  for (int i = kExponentialEnd; i < kResidualTermCount; ++i) {
+    const double d = kD[i];
+    const double x = delta - kEps[i];
+    const double a = d - 2 * kEta[i] * delta * x;
+    const double f = tf.value[i] * delta_power[kD[i]] * std::exp(-kEta[i] * x * x);
+    Accumulate<kAll>(r, f, a, a * a - d - 2 * kEta[i] * delta * delta, tf, i);
+  }
+  return r;
+}
+
+}  // namespace
+
+TauFactors::TauFactors(double tau_in) : tau(tau_in) {
+  const double ln_tau = std::log(tau);
+  for (int i = 0; i < kResidualTermCount; ++i) {
+    const double t = kT[i];
+    double k = 0, tk1 = 0, t2k2 = 0;  // k, tau k', tau^2 k''
+    if (i >= kGaussianEnd) {
+      const double x = tau - kGamma[i];
+      const double q = kBeta[i] * x * x + kB[i];
+      const double q1 = 2 * kBeta[i] * x;
+      k = 1.0 / q;
+      tk1 = -tau * q1 / (q * q);
+      t2k2 = tau * tau * (2 * q1 * q1 / (q * q * q) - 2 * kBeta[i] / (q * q));
+    } else if (i >= kExponentialEnd) {
+      const double x = tau - kGamma[i];
+      k = -kBeta[i] * x * x;
+      tk1 = -2 * kBeta[i] * x * tau;
+      t2k2 = -2 * kBeta[i] * tau * tau;
+    }
+    const double b = t + tk1;
+    value[i] = kN[i] * std::exp(t * ln_tau + k);
+    d1[i] = b;
+    d2[i] = b * b - t + t2k2;
+  }
+}
+
+Residual ResidualAt(double delta, const TauFactors& factors) {
+  return Evaluate<true>(delta, factors);
+}
+
+Residual ResidualDeltaAt(double delta, const TauFactors& factors) {
+  return Evaluate<false>(delta, factors);
+}
+
+Ideal IdealAt(double tau) {
+  Ideal r;
+  r.a = kA1 + kA2 * tau + kC0 * std::log(tau);
+  r.t = kA2 * tau + kC0;
+  r.tt = -kC0;
+  for (int k = 0; k < 3; ++k) {
+    const double x = kU[k] * tau;
+    const double e = std::exp(-x);
+    const double one_minus = 1.0 - e;
+    r.a += kV[k] * std::log(one_minus);
+    r.t += kV[k] * x * e / one_minus;
+    r.tt -= kV[k] * x * x * e / (one_minus * one_minus);
+  }
+  return r;
+}
+
+}  // namespace reference
