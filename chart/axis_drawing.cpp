@@ -1,6 +1,7 @@
 #include "chart/axis_panel.h"
 #include "chart/axis_side.h"
 #include "chart/chart_axis.h"
+#include "chart/tick_engine.h"
 
 #include <QStringList>
 
@@ -178,7 +179,7 @@ void TCustomChartAxis::DrawAxis()
     fAxisLinePos = ShiftByPositionPercent(EdgeOf(plot, SideOf(*this)), plot);
     DrawTitle();
     fTicks.clear();
-    if (step > 0 && fScaleMax >= fScaleMin) {
+    if (step > 0 && fScale.Max() >= fScale.Min()) {
         PrepareText(*fChart, fLabelsFont);
         const TAxisLabelStyle style = ResolveLabelStyle();
         if (style == talValue && fLogarithmic && fIncrement == 0)
@@ -199,7 +200,7 @@ void TCustomChartAxis::DrawTitle()
     if (fTitle.Caption().isEmpty())
         return;
     PrepareText(*fChart, fTitle.Font());
-    const TPoint anchor = fHorizontal ? TPoint{fPixelCenter, fTitlePos} : TPoint{fTitlePos, fPixelCenter};
+    const TPoint anchor = fHorizontal ? TPoint{fScale.PixelCenter(), fTitlePos} : TPoint{fTitlePos, fScale.PixelCenter()};
     DrawTextBlock(*fChart->Canvas(), SideOf(*this), fTitle.Angle(), anchor, fTitle.Caption());
     fChart->Canvas()->SetTextAlign(TA_LEFT | TA_TOP);
 }
@@ -222,8 +223,8 @@ void TCustomChartAxis::DrawAxisLine()
     TChartCanvas3D& canvas = *fChart->Canvas();
     canvas.ApplyChartPen(fAxisPen);
     const int depth = fFarSide ? fChart->Width3D() : 0;
-    int start = fPixelStart;
-    int end = fPixelEnd;
+    int start = fScale.PixelStart();
+    int end = fScale.PixelEnd();
     if (!fFarSide && fHorizontal)
         start -= fChart->WallSizeFor(fChart->LeftAxis());
     else if (!fFarSide)
@@ -258,7 +259,7 @@ void TCustomChartAxis::DrawTicksAndGrid()
 
 void TCustomChartAxis::DrawMinorTicks()
 {
-    const std::vector<int> minor = MinorTickPositions();
+    const std::vector<int> minor = MinorTickPositions(fTicks, fMinorTickCount, fScale, fLogarithmicBase);
     TChartCanvas3D& canvas = *fChart->Canvas();
     if (fMinorTicksPen.Visible()) {
         canvas.ApplyChartPen(fMinorTicksPen);
@@ -267,50 +268,4 @@ void TCustomChartAxis::DrawMinorTicks()
     }
     if (fMinorGridPen.Visible())
         DrawGridLines(canvas, fMinorGridPen, fHorizontal, fChart->ChartRect(), minor);
-}
-
-// Minor ticks split each interval of the major tick list into
-// MinorTickCount + 1 parts: evenly in pixels on a linear axis (and one
-// interval's worth beyond the outermost major ticks), evenly in value on a
-// logarithmic axis (base 10, count 3: 3.25, 5.5, 7.75 in the decade 1..10).
-// Only positions strictly inside the axis are kept. More minor ticks per
-// interval than the axis has pixels would add nothing visible, so the count
-// is held to the pixel length, which also bounds the work.
-std::vector<int> TCustomChartAxis::MinorTickPositions()
-{
-    std::vector<int> positions;
-    const std::vector<int>& t = fTicks;
-    const int count = std::min(fMinorTickCount, fPixelLength);
-    if (t.empty() || count < 1)
-        return positions;
-    const auto keep = [&](int p) {
-        if (fPixelStart < p && p < fPixelEnd)
-            positions.push_back(p);
-    };
-    const std::size_t m = t.size();
-    if (fLogarithmic) {
-        for (std::size_t i = 1; i < m; ++i) {
-            double v = PixelToValue(t[i - 1]);
-            const double step = (fLogarithmicBase * v - v) / (count + 1);
-            for (int j = 1; j <= count; ++j) {
-                v += step;
-                if (v > fScaleMax)
-                    break;
-                keep(ValueToPixel(v));
-            }
-        }
-        return positions;
-    }
-    if (m < 2)
-        return positions;
-    const double firstGap = t[1] - t[0];
-    for (int j = 1; j <= count; ++j) {
-        const int d = RoundHalfEven(firstGap / (count + 1) * j);
-        keep(t[0] - d);
-        keep(t[m - 1] + d);
-    }
-    for (std::size_t i = 1; i < m; ++i)
-        for (int j = 1; j <= count; ++j)
-            keep(t[i] - RoundHalfEven(j * static_cast<double>(t[i] - t[i - 1]) / (count + 1)));
-    return positions;
 }

@@ -1,24 +1,14 @@
-#include "chart/axis_labels.h"
-
 #include "chart/axis_panel.h"
 #include "chart/axis_side.h"
 #include "chart/chart_axis.h"
 #include "chart/chart_series.h"
 #include "chart/number_format.h"
+#include "chart/tick_engine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace {
-
-// |range / step| at or above this is not counted but taken as too many.
-constexpr double CountLimit = 2147483647.0;
-
-// Relative slack below the scale's low end, so that a label that lands on
-// ScaleMin after repeated subtraction of the step is still drawn.
-constexpr double LowEndSlack = 1e-12;
-constexpr double LowEndDivisor = 1.000000000001;
 
 bool IsRightAngle90(int angle)
 {
@@ -30,111 +20,7 @@ bool IsRightAngle0(int angle)
     return angle == 0 || angle == 180;
 }
 
-// base^k, negative exponents by reciprocal.
-double IntegerPower(int base, int k)
-{
-    double power = 1;
-    for (int i = 0; i < std::abs(k); ++i)
-        power *= base;
-    return k < 0 ? 1 / power : power;
-}
-
 } // namespace
-
-int LabelCountLimit(int pixelLength, int labelSize, int separation)
-{
-    if (labelSize <= 0)
-        return 1;
-    const double gap = separation > 0 ? RoundHalfEven(separation * 0.01 * labelSize) : 0;
-    return RoundHalfEven(pixelLength / (labelSize + gap));
-}
-
-double LabelStepFor(double range, int maxLabels, double increment, int separation)
-{
-    if (maxLabels < 1)
-        return 1e-12;
-    double step = increment > 0 ? increment : (std::fabs(range) >= 1 ? 1.0 : 1e-12);
-    // A range that is not a finite number has no count to fit; its labels are
-    // refused later by the label count limit.
-    if (separation > 0 && std::isfinite(range)) {
-        for (;;) {
-            const double q = range / step;
-            if (std::fabs(q) < CountLimit && RoundHalfEven(q) <= maxLabels)
-                break;
-            const double next = TCustomChartAxis::NextLabelStep(step);
-            if (!(next > step))
-                break;
-            step = next;
-        }
-    }
-    return std::max(step, 1e-12);
-}
-
-std::vector<double> LinearLabelValues(double scaleMin, double scaleMax, double step, bool roundFirst)
-{
-    std::vector<double> values;
-    if (!(step > 0) || !std::isfinite(step))
-        return values;
-    if (!(std::fabs((scaleMax - scaleMin) / step) < MaxLinearLabels))
-        return values;
-    double v = scaleMin == scaleMax || !roundFirst ? scaleMax : step * std::trunc(scaleMax / step);
-    // A step below the spacing of doubles at v cannot move v; such a scale
-    // gets the one label it can show instead of an endless walk.
-    while (v > scaleMax) {
-        if (!(v - step < v)) {
-            v = scaleMax;
-            break;
-        }
-        v -= step;
-    }
-    const double low = (scaleMin - LowEndSlack) / LowEndDivisor;
-    while (v >= low && values.size() < MaxLinearLabels) {
-        values.push_back(v);
-        if (!(v - step < v))
-            break;
-        v -= step;
-    }
-    return values;
-}
-
-double LogarithmicLabelFloor(double scaleMin)
-{
-    if (scaleMin == 0)
-        return 0.1;
-    return scaleMin < 0 ? 1e-10 : scaleMin;
-}
-
-std::vector<double> LogarithmicLabelValues(double scaleMin, double scaleMax, int base)
-{
-    std::vector<double> values;
-    if (scaleMin == scaleMax || !(scaleMin > 0) || !std::isfinite(scaleMin) || base < 2)
-        return values;
-    const int k = RoundHalfEven(std::log(scaleMin) / std::log(static_cast<double>(base)));
-    // The walk ends at scaleMax, or where the powers leave the doubles.
-    for (double v = IntegerPower(base, k); v <= scaleMax && v > 0 && std::isfinite(v); v *= base) {
-        if (v >= scaleMin)
-            values.push_back(v);
-    }
-    return values;
-}
-
-// The 1-2-5 sequence scaled by powers of ten. The factors 0.1 and 10 are
-// applied in extended precision and each result is rounded to double, so
-// that the steps below 1 come out as the doubles nearest 0.2, 0.5, 0.01 ...
-double TCustomChartAxis::NextLabelStep(double step)
-{
-    // The sequence has no next step for these; returning the value itself
-    // ends the callers' climbs instead of recursing without end.
-    if (!(step > 0) || !std::isfinite(step))
-        return step;
-    if (step >= 10)
-        return static_cast<double>(NextLabelStep(static_cast<double>(step * 0.1L)) * 10.0L);
-    if (step < 1)
-        return static_cast<double>(NextLabelStep(static_cast<double>(step * 10.0L)) * 0.1L);
-    if (step < 2)
-        return 2;
-    return step < 5 ? 5 : 10;
-}
 
 // Label size along the axis: widths on a horizontal axis, heights on a
 // vertical one, of the labels of both scale ends in LabelsFont.
@@ -143,11 +29,11 @@ double TCustomChartAxis::ComputeLabelStep()
     int size = 0;
     if (fChart) {
         fChart->ApplyFont(fLabelsFont);
-        size = fHorizontal ? std::max(LabelWidth(fScaleMin), LabelWidth(fScaleMax))
-                           : std::max(LabelHeight(fScaleMin), LabelHeight(fScaleMax));
+        size = fHorizontal ? std::max(LabelWidth(fScale.Min()), LabelWidth(fScale.Max()))
+                           : std::max(LabelHeight(fScale.Min()), LabelHeight(fScale.Max()));
     }
-    const int n = LabelCountLimit(fPixelLength, size, fLabelsSeparation);
-    return LabelStepFor(fScaleRange, n, fIncrement, fLabelsSeparation);
+    const int n = LabelCountLimit(fScale.PixelLength(), size, fLabelsSeparation);
+    return LabelStepFor(fScale.Range(), n, fIncrement, fLabelsSeparation);
 }
 
 // The widest line, or the height of all lines for labels turned upright.
@@ -207,7 +93,7 @@ void TCustomChartAxis::AddTick(int pixel)
 void TCustomChartAxis::EmitValueLabel(double value)
 {
     const int p = ValueToPixel(value);
-    if (!fLabelsOnAxis && !(fPixelStart < p && p < fPixelEnd))
+    if (!fLabelsOnAxis && !(fScale.PixelStart() < p && p < fScale.PixelEnd()))
         return;
     if (!fTickOnLabelsOnly)
         AddTick(p);
@@ -220,7 +106,7 @@ void TCustomChartAxis::EmitValueLabel(double value)
 
 void TCustomChartAxis::DrawLinearLabels(double step)
 {
-    for (const double v : LinearLabelValues(fScaleMin, fScaleMax, step, fRoundFirstLabel))
+    for (const double v : LinearLabelValues(fScale.Min(), fScale.Max(), step, fRoundFirstLabel))
         EmitValueLabel(v);
 }
 
@@ -228,11 +114,11 @@ void TCustomChartAxis::DrawLinearLabels(double step)
 // series drawn after the axes map with it too.
 void TCustomChartAxis::DrawLogarithmicLabels()
 {
-    if (fScaleMin == fScaleMax)
+    if (fScale.Min() == fScale.Max())
         return;
-    if (fScaleMin <= 0)
-        SetScaleEnds(LogarithmicLabelFloor(fScaleMin), fScaleMax);
-    for (const double v : LogarithmicLabelValues(fScaleMin, fScaleMax, fLogarithmicBase))
+    if (fScale.Min() <= 0)
+        SetScaleEnds(LogarithmicLabelFloor(fScale.Min()), fScale.Max());
+    for (const double v : LogarithmicLabelValues(fScale.Min(), fScale.Max(), fLogarithmicBase))
         EmitValueLabel(v);
 }
 
@@ -292,7 +178,7 @@ void TCustomChartAxis::DrawSeriesLabels(TAxisLabelStyle style)
             continue;
         const TChartSeries& series = **owner;
         const double value = fHorizontal ? series.PointX(index) : series.PointY(index);
-        if (value < fScaleMin || value > fScaleMax)
+        if (value < fScale.Min() || value > fScale.Max())
             continue;
         const int p = ValueToPixel(value);
         const QString text = style == talMark ? series.MarkText(index) : series.PointLabel(index);

@@ -161,12 +161,12 @@ int TCustomChartAxis::LabelsRoom()
 // gives the step 1e-12 and so in effect the unrounded ends.
 int TCustomChartAxis::WidestValueLabel()
 {
-    double low = fScaleMin;
-    double high = fScaleMax;
+    double low = fScale.Min();
+    double high = fScale.Max();
     if (fRoundFirstLabel) {
         const double step = ComputeLabelStep();
-        low = step * std::trunc(fScaleMin / step);
-        high = step * std::trunc(fScaleMax / step);
+        low = step * std::trunc(fScale.Min() / step);
+        high = step * std::trunc(fScale.Max() / step);
     }
     const int widest = std::max(fChart->MultiLineTextExtent(FormatAxisLabel(high)).Width,
                                 fChart->MultiLineTextExtent(FormatAxisLabel(low)).Width);

@@ -24,6 +24,7 @@ TCustomChartAxis::TCustomChartAxis(TCustomAxisPanel* chart, bool horizontal, boo
     fGridPen.SetOnChange(notify);
     fMinorGridPen.SetOnChange(notify);
     fMinorGridPen.SetVisible(false);
+    fScale.SetHorizontal(horizontal);
     fTicks.reserve(MaxTicks);
 }
 
@@ -138,10 +139,11 @@ void TCustomChartAxis::SetLogarithmic(bool value)
         if (HasDateTimeValues())
             throw AxisException(ChartMessages::LogDateTime);
         RecalcScale();
-        if (fScaleMin < 0 || fScaleMax < 0)
+        if (fScale.Min() < 0 || fScale.Max() < 0)
             throw AxisException(ChartMessages::LogMinMax);
     }
     fLogarithmic = value;
+    fScale.SetLogarithmic(value);
     Repaint();
 }
 
@@ -155,8 +157,10 @@ void TCustomChartAxis::SetLogarithmicBase(int value)
 
 void TCustomChartAxis::SetInverted(bool value)
 {
-    if (StoreChanged(fInverted, value))
-        Repaint();
+    if (!StoreChanged(fInverted, value))
+        return;
+    fScale.SetInverted(value);
+    Repaint();
 }
 
 void TCustomChartAxis::SetVisible(bool value)

@@ -3,6 +3,7 @@
 #include "chart/chart_font.h"
 #include "chart/chart_pen.h"
 #include "chart/chart_types.h"
+#include "chart/scale_map.h"
 
 #include <QString>
 
@@ -115,13 +116,15 @@ public:
     TDottedGrayPen& Grid() { return fGridPen; }
     TDottedGrayPen& MinorGrid() { return fMinorGridPen; }
 
-    double ScaleMin() const { return fScaleMin; }
-    double ScaleMax() const { return fScaleMax; }
-    double ScaleRange() const { return fScaleRange; }
-    int PixelStart() const { return fPixelStart; }
-    int PixelEnd() const { return fPixelEnd; }
-    int PixelLength() const { return fPixelLength; }
-    int PixelCenter() const { return fPixelCenter; }
+    // The scale and pixel ends of the last layout, as a mapping.
+    const ScaleMap& Scale() const { return fScale; }
+    double ScaleMin() const { return fScale.Min(); }
+    double ScaleMax() const { return fScale.Max(); }
+    double ScaleRange() const { return fScale.Range(); }
+    int PixelStart() const { return fScale.PixelStart(); }
+    int PixelEnd() const { return fScale.PixelEnd(); }
+    int PixelLength() const { return fScale.PixelLength(); }
+    int PixelCenter() const { return fScale.PixelCenter(); }
     int AxisLinePos() const { return fAxisLinePos; }
     int LabelsPos() const { return fLabelsPos; }
     int TitlePos() const { return fTitlePos; }
@@ -134,13 +137,12 @@ public:
     void RecalcScale();
     void PlaceAxisPixels();
     void ApplyMarginsToScale(const TAxisMargins& margins);
-    int ValueToPixel(double value) const;
-    double PixelToValue(int pixel) const;
+    int ValueToPixel(double value) const { return fScale.ValueToPixel(value); }
+    double PixelToValue(int pixel) const { return fScale.PixelToValue(pixel); }
 
     // Layout and drawing.
     void ReserveAxisSpace(TRect& rect, bool inflate);
     double ComputeLabelStep();
-    static double NextLabelStep(double step);
     QString FormatAxisLabel(double value) const;
     TAxisLabelStyle ResolveLabelStyle() const;
     void DrawAxis();
@@ -167,7 +169,6 @@ protected:
     void DrawAxisLine();
     void DrawTicksAndGrid();
     void DrawMinorTicks();
-    std::vector<int> MinorTickPositions();
     bool HasDateTimeValues() const;
 
     TCustomAxisPanel* fChart;
@@ -217,13 +218,7 @@ protected:
     TDottedGrayPen fGridPen;
     TDottedGrayPen fMinorGridPen;
 
-    double fScaleMin = 0;
-    double fScaleMax = 0;
-    double fScaleRange = 0;
-    int fPixelStart = 0;
-    int fPixelEnd = 0;
-    int fPixelLength = 0;
-    int fPixelCenter = 0;
+    ScaleMap fScale;
     int fAxisLinePos = 0;
     int fLabelsPos = 0;
     int fTitlePos = 0;

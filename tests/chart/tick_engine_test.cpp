@@ -1,5 +1,4 @@
-#include "chart/axis_labels.h"
-#include "chart/chart_axis.h"
+#include "chart/tick_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ class NextLabelStepTable : public testing::TestWithParam<StepCase> {};
 TEST_P(NextLabelStepTable, ClimbsTheOneTwoFiveSequence)
 {
     const StepCase& c = GetParam();
-    EXPECT_EQ(TCustomChartAxis::NextLabelStep(c.step), c.next);
+    EXPECT_EQ(NextLabelStep(c.step), c.next);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequence, NextLabelStepTable,
@@ -242,5 +241,60 @@ TEST_P(LogarithmicFloorTable, ReplacesEndsWithoutALogarithm)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LogarithmicFloorTable,
                          testing::Values(FloorCase{0, 0.1}, FloorCase{-3, 1e-10}, FloorCase{0.5, 0.5}));
+
+struct MinorCase {
+    const char* name;
+    std::vector<int> major;
+    int count;
+    bool logarithmic;
+    std::vector<int> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const MinorCase& c)
+{
+    return out << c.name;
+}
+
+class MinorTickTable : public testing::TestWithParam<MinorCase> {};
+
+// Horizontal map, pixels 0..100. Linear: ticks 20, 40, 60 (gap 20, count 3)
+// put minor ticks 5 pixels apart, one gap's worth beyond each end; values
+// 1..100 logarithmic: 50 pixels a decade, ticks at 1 and 10 (pixels 0, 50),
+// minor ticks at 3.25, 5.5, 7.75, i.e. at 50 log10(v).
+TEST_P(MinorTickTable, SplitsEachIntervalInsideThePixelEnds)
+{
+    const MinorCase& c = GetParam();
+    ScaleMap map;
+    map.SetPixels(0, 100);
+    map.SetLogarithmic(c.logarithmic);
+    map.SetScale(c.logarithmic ? 1 : 0, 100);
+    EXPECT_EQ(MinorTickPositions(c.major, c.count, map, 10), c.expected);
+}
+
+int DecadePixel(double v)
+{
+    return static_cast<int>(std::lround(50 * std::log10(v)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MinorTickTable,
+    testing::Values(
+        MinorCase{"linear", {20, 40, 60}, 3, false, {15, 65, 10, 70, 5, 75, 35, 30, 25, 55, 50, 45}},
+        // Beyond the ends only what lies strictly inside 0..100 is kept.
+        MinorCase{"linear at the ends", {0, 50, 100}, 1, false, {25, 75}},
+        MinorCase{"one major tick has no interval", {40}, 3, false, {}},
+        MinorCase{"no major ticks", {}, 3, false, {}},
+        MinorCase{"count 0", {20, 40}, 0, false, {}},
+        MinorCase{"logarithmic decade", {0, 50}, 3, true,
+                  {DecadePixel(3.25), DecadePixel(5.5), DecadePixel(7.75)}}));
+
+// More minor ticks than the map has pixels give what one per pixel gives.
+TEST(MinorTickPositions, CountIsHeldToThePixelLength)
+{
+    ScaleMap map;
+    map.SetPixels(0, 100);
+    map.SetScale(0, 100);
+    EXPECT_EQ(MinorTickPositions({0, 100}, 1000000000, map, 10), MinorTickPositions({0, 100}, 100, map, 10));
+}
 
 } // namespace

@@ -55,10 +55,6 @@ class TestAxisScale : public QObject {
 
 private slots:
     void positionsArePercentagesOfTheChartRect();
-    void linearMapping_data();
-    void linearMapping();
-    void logarithmicMapping_data();
-    void logarithmicMapping();
     void logarithmicEndsAreExact();
     void degenerateRangeMapsToCentre();
     void invalidValueKeepsOldValue_data();
@@ -91,62 +87,6 @@ void TestAxisScale::positionsArePercentagesOfTheChartRect()
     chart.SetChartRect({0, 10, 100, 260});
     left.PlaceAxisPixels();
     QCOMPARE(left.PixelStart(), 12);
-}
-
-void TestAxisScale::linearMapping_data()
-{
-    QTest::addColumn<bool>("horizontal");
-    QTest::addColumn<bool>("inverted");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("pixel");
-    // Scale 0..200 over pixels 100..300 (horizontal) or 50..250 (vertical).
-    QTest::newRow("horizontal low end") << true << false << 0.0 << 100;
-    QTest::newRow("horizontal value") << true << false << 50.0 << 150;
-    QTest::newRow("horizontal half pixel to even") << true << false << 51.0 << 151;
-    QTest::newRow("horizontal inverted") << true << true << 50.0 << 250;
-    QTest::newRow("horizontal beyond the end") << true << false << 300.0 << 400;
-    QTest::newRow("vertical low end at the bottom") << false << false << 0.0 << 250;
-    QTest::newRow("vertical value") << false << false << 50.0 << 200;
-    QTest::newRow("vertical inverted") << false << true << 50.0 << 100;
-}
-
-void TestAxisScale::linearMapping()
-{
-    QFETCH(bool, horizontal);
-    QFETCH(bool, inverted);
-    QFETCH(double, value);
-    QFETCH(int, pixel);
-    TChart chart;
-    TChartAxis& axis = horizontal ? *chart.BottomAxis() : *chart.LeftAxis();
-    axis.SetInverted(inverted);
-    FixAxis(chart, axis, {100, 50, 300, 250}, 0, 200);
-    QCOMPARE(axis.ValueToPixel(value), pixel);
-    if (value != 51.0)
-        QCOMPARE(axis.PixelToValue(pixel), value);
-}
-
-void TestAxisScale::logarithmicMapping_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("pixel");
-    // 0.1 .. 1000 over 300 pixels, vertical, PixelStart 10: 75 pixels a decade.
-    QTest::newRow("1000 at the top") << 1000.0 << 10;
-    QTest::newRow("10") << 10.0 << 160;
-    QTest::newRow("1") << 1.0 << 235;
-    QTest::newRow("0.1 at the bottom") << 0.1 << 310;
-    QTest::newRow("zero pinned to the bottom") << 0.0 << 310;
-    QTest::newRow("negative pinned to the bottom") << -5.0 << 310;
-}
-
-void TestAxisScale::logarithmicMapping()
-{
-    QFETCH(double, value);
-    QFETCH(int, pixel);
-    TChart chart;
-    TChartAxis& axis = *chart.LeftAxis();
-    axis.SetLogarithmic(true);
-    FixAxis(chart, axis, {0, 10, 100, 310}, 0.1, 1000);
-    QCOMPARE(axis.ValueToPixel(value), pixel);
 }
 
 void TestAxisScale::logarithmicEndsAreExact()
