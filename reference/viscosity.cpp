@@ -38,20 +38,13 @@ constexpr std::array<double, 5> kCollisionIntegral = {0.39175, -0.59918, -0.0002
                                                       -0.06942};
 
 // Initial density dependence (Rainwater-Friend): B_eta = N_A sigma^3 B*(T*),
-// B* = sum_i b_i T*^(t_i); the paper's initial-density section, b_0..b_8.
-struct VirialTerm {
-  double b;
-  double exponent;
-};
-constexpr std::array<VirialTerm, 9> kVirialTerms = {{{-19.572881, 0.0},
-                                                     {219.73999, -0.25},
-                                                     {-1015.3226, -0.5},
-                                                     {2471.01251, -0.75},
-                                                     {-3375.1717, -1.0},
-                                                     {2491.6597, -1.25},
-                                                     {-787.26086, -1.5},
-                                                     {14.085455, -2.5},
-                                                     {-0.34664158, -5.5}}};
+//   B* = sum_{i=0..6} b_i T*^(-i/4) + b_7 T*^(-2.5) + b_8 T*^(-5.5)
+// the paper's initial-density section, b_0..b_8. Every exponent is a multiple
+// of -1/4, so one root gives all the powers.
+constexpr std::array<double, 7> kVirialQuarterPowers = {
+    -19.572881, 219.73999, -1015.3226, 2471.01251, -3375.1717, 2491.6597, -787.26086};
+constexpr double kVirialB7 = 14.085455;    // T*^(-2.5)
+constexpr double kVirialB8 = -0.34664158;  // T*^(-5.5)
 
 // Residual term, Tr = T/Tc, rhor = rho/rhoc:
 //   delta_eta = rhor^(2/3) Tr^(1/2) (c1 + c2 rhor + c3 rhor^4
@@ -66,19 +59,26 @@ std::string StateText(double T, double rho) {
   return text.str();
 }
 
+// Sum of c_i x^i by Horner's scheme.
+template <std::size_t N>
+double Polynomial(const std::array<double, N>& c, double x) {
+  double sum = 0.0;
+  for (auto it = c.rbegin(); it != c.rend(); ++it) sum = sum * x + *it;
+  return sum;
+}
+
 double DiluteGas(double T_star, double T) {
-  const double x = std::log(T_star);
-  double ln_s = 0.0;
-  for (auto a = kCollisionIntegral.rbegin(); a != kCollisionIntegral.rend(); ++a)
-    ln_s = ln_s * x + *a;
   return kChapmanEnskog * std::sqrt(kMolarMassG * T) /
-         (kLengthScale * kLengthScale * std::exp(ln_s));
+         (kLengthScale * kLengthScale * std::exp(Polynomial(kCollisionIntegral, std::log(T_star))));
 }
 
 // B_eta [L/mol].
 double SecondVirial(double T_star) {
-  double b_star = 0.0;
-  for (const VirialTerm& term : kVirialTerms) b_star += term.b * std::pow(T_star, term.exponent);
+  const double q = 1.0 / std::sqrt(std::sqrt(T_star));  // T*^(-1/4)
+  const double q2 = q * q;
+  const double q10 = q2 * q2 * q2 * q2 * q2;
+  const double b_star =
+      Polynomial(kVirialQuarterPowers, q) + kVirialB7 * q10 + kVirialB8 * q10 * q10 * q2;
   return kAvogadroScaled * kLengthScale * kLengthScale * kLengthScale * b_star;
 }
 
