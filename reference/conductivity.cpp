@@ -9,6 +9,7 @@
 // "thermo0").
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
@@ -57,7 +58,7 @@ constexpr double kBoltzmann = 1.380649e-23;       // J/K
 
 // Below this relative size the difference of the two susceptibilities is
 // rounding noise (it is exactly zero for an ideal gas).
-constexpr double kSusceptibilityNoise = 64.0 * 2.220446049250313e-16;
+constexpr double kSusceptibilityNoise = 64.0 * std::numeric_limits<double>::epsilon();
 
 std::string StateText(const char* what, double T, double rho) {
   std::ostringstream text;
