@@ -16,8 +16,8 @@ inline constexpr double kCriticalMassDensity = kReducingMolarDensity * kMolarMas
 // are that liquid's h and s on the equation's basis, computed with this
 // model's saturation solver (saturation_solver.h) and subtracted from 200
 // kJ/kg and 1 kJ/(kg K).
-inline constexpr double kIirEnthalpyOffset = 0.0;  // J/kg
-inline constexpr double kIirEntropyOffset = 0.0;   // J/(kg K)
+inline constexpr double kIirEnthalpyOffset = -145675.05611256;  // J/kg
+inline constexpr double kIirEntropyOffset = -483.4919878385;   // J/(kg K)
 
 struct EosProperties {
   double T = 0;

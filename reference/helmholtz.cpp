@@ -53,12 +53,6 @@ constexpr double kEps[kResidualTermCount] = {
 constexpr double kB[kResidualTermCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                            0, 0, 0, 0, 0, 0, 0, 0, 1.244, 0.6826};
 
-double IntegerPower(double x, int n) {
-  double r = 1.0;
-  for (int i = 0; i < n; ++i) r *= x;
-  return r;
-}
-
 // One residual term from its delta factor (value, delta-log-derivative a and
 // A = delta^2 D'' / D) and its tau factors.
 template <bool kAll>

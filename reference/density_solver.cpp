@@ -1,0 +1,61 @@
+#include "reference/density_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "reference/eos_properties.h"
+#include "reference/reference_state.h"
+
+namespace reference {
+namespace {
+
+constexpr int kMaxIterations = 100;
+
+[[noreturn]] void NoDensity(double T, double p) {
+  throw StateError("no density found at T = " + std::to_string(T) + " K, p = " +
+                   std::to_string(p) + " Pa within the reference model's range");
+}
+
+}  // namespace
+
+double DensityInBracket(const TauFactors& factors, double T, double p, double lo, double hi,
+                        double guess) {
+  double rho = std::clamp(guess, lo, hi);
+  if (!(rho > lo && rho < hi)) rho = 0.5 * (lo + hi);
+  for (int i = 0; i < kMaxIterations; ++i) {
+    const PressurePoint point = PressureAt(factors, T, rho);
+    const double f = point.p - p;
+    if (f == 0) return rho;
+    (f < 0 ? lo : hi) = rho;
+    double next = rho - f / point.dp_drho;
+    if (!(point.dp_drho > 0) || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
+    const double step = std::abs(next - rho);
+    rho = next;
+    if (step <= 1e-14 * rho || hi - lo <= 1e-15 * hi) return rho;
+  }
+  NoDensity(T, p);
+}
+
+double VapourDensity(const TauFactors& factors, double T, double p, double rho_limit) {
+  if (PressureAt(factors, T, rho_limit).p <= p) return rho_limit;
+  // The ideal-gas density lies below the root wherever the compressibility
+  // factor is below one, and the vapour isotherm is concave there, so that
+  // Newton's steps from it stay below the root.
+  const double ideal = p / (kSpecificGasConstant * T);
+  return DensityInBracket(factors, T, p, 0.0, rho_limit, std::min(ideal, rho_limit));
+}
+
+double LiquidDensity(const TauFactors& factors, double T, double p, double rho_limit) {
+  const PressurePoint at_limit = PressureAt(factors, T, rho_limit);
+  if (at_limit.p >= p) return rho_limit;
+  if (PressureAt(factors, T, kMaximumDensity).p < p) NoDensity(T, p);
+  // First step from the linearised isotherm at the limit; the liquid isotherm
+  // is convex, so it lands above the root and the iteration comes down.
+  const double guess = at_limit.dp_drho > 0
+                           ? rho_limit + (p - at_limit.p) / at_limit.dp_drho
+                           : 0.5 * (rho_limit + kMaximumDensity);
+  return DensityInBracket(factors, T, p, rho_limit, kMaximumDensity, guess);
+}
+
+}  // namespace reference

@@ -1,0 +1,173 @@
+#include "reference/flash.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "reference/eos_properties.h"
+#include "reference/input_checks.h"
+#include "reference/saturation_solver.h"
+#include "reference/single_phase.h"
+#include "reference/state_builder.h"
+
+namespace reference {
+namespace {
+
+constexpr int kMaxIterations = 100;
+
+double TriplePressure() {
+  static const double triple_pressure = SaturationAtT(kTripleTemperature).p;
+  return triple_pressure;
+}
+
+const char* Name(IsobarProperty property) {
+  return property == IsobarProperty::Enthalpy ? "h" : "s";
+}
+
+const char* Unit(IsobarProperty property) {
+  return property == IsobarProperty::Enthalpy ? " J/kg" : " J/(kg K)";
+}
+
+double ValueOf(const EosProperties& e, IsobarProperty property) {
+  return property == IsobarProperty::Enthalpy ? e.h : e.s;
+}
+
+double ValueOf(const State& s, IsobarProperty property) {
+  return property == IsobarProperty::Enthalpy ? s.h : s.s;
+}
+
+// d(value)/dT along the isobar: cp for h, cp / T for s.
+double SlopeOf(const EosProperties& e, IsobarProperty property) {
+  if (!e.compressible) return 0;
+  return property == IsobarProperty::Enthalpy ? e.cp : e.cp / e.T;
+}
+
+// One end of the temperature interval: evaluated or not, and the sign of
+// value - target there.
+struct End {
+  double T;
+  bool known;
+};
+
+struct IsobarProblem {
+  double p;
+  double target;
+  IsobarProperty property;
+  Branch branch;
+};
+
+[[noreturn]] void OutOfRange(const IsobarProblem& problem) {
+  throw StateError(std::string(Name(problem.property)) + " = " + FormatValue(problem.target) +
+                   Unit(problem.property) + " at p = " + FormatValue(problem.p) +
+                   " Pa lies outside the reference model's range of " +
+                   FormatValue(kTripleTemperature) + " K to " + FormatValue(kMaximumTemperature) +
+                   " K");
+}
+
+EosProperties Evaluate(const IsobarProblem& problem, double T, bool& liquid) {
+  const TauFactors factors(kReducingTemperature / T);
+  const PhaseDensity density = DensityAtTP(factors, T, problem.p, problem.branch);
+  liquid = density.liquid;
+  return PropertiesAt(factors, T, density.rho);
+}
+
+// The value rises with T along the isobar. `lo` and `hi` bound T; an end
+// marked known is already on the right side of the target, an unknown one is
+// evaluated once if the iteration heads there, and the target is out of range
+// if it lies beyond.
+State SolveTemperature(const IsobarProblem& problem, End lo, End hi, double guess) {
+  double T = std::clamp(guess, lo.T, hi.T);
+  if (!(T > lo.T && T < hi.T)) T = 0.5 * (lo.T + hi.T);
+  for (int i = 0; i < kMaxIterations; ++i) {
+    bool liquid = false;
+    const EosProperties e = Evaluate(problem, T, liquid);
+    const double f = ValueOf(e, problem.property) - problem.target;
+    const bool at_end = T == lo.T || T == hi.T;
+    if (f < 0) {
+      if (T == hi.T) OutOfRange(problem);
+      lo = {T, true};
+    } else {
+      if (T == lo.T && f > 0) OutOfRange(problem);
+      hi = {T, true};
+    }
+    const double slope = SlopeOf(e, problem.property);
+    double next = slope > 0 ? T - f / slope : 0.5 * (lo.T + hi.T);
+    if (!(next > lo.T && next < hi.T)) {
+      if (next <= lo.T && !lo.known) {
+        next = lo.T;
+      } else if (next >= hi.T && !hi.known) {
+        next = hi.T;
+      } else {
+        next = 0.5 * (lo.T + hi.T);
+      }
+    }
+    const bool converged = std::abs(next - T) <= 1e-12 * T || hi.T - lo.T <= 1e-12 * T;
+    if (f == 0 || (converged && !at_end)) {
+      State state = SinglePhaseState(e, SinglePhase(T, problem.p, liquid));
+      state.p = problem.p;
+      return state;
+    }
+    T = next;
+  }
+  throw StateError(std::string(Name(problem.property)) + " = " + FormatValue(problem.target) +
+                   Unit(problem.property) + " at p = " + FormatValue(problem.p) +
+                   " Pa: the temperature iteration did not converge");
+}
+
+// First guess on a branch from the saturated state at its end of the
+// interval: one Newton step from there.
+double GuessFrom(const State& saturated, IsobarProblem problem) {
+  if (!saturated.cp) return saturated.T;
+  const double slope =
+      problem.property == IsobarProperty::Enthalpy ? *saturated.cp : *saturated.cp / saturated.T;
+  return saturated.T + (problem.target - ValueOf(saturated, problem.property)) / slope;
+}
+
+}  // namespace
+
+State StateOnIsobar(double p, double value, IsobarProperty property) {
+  CheckPressure(p);
+  CheckFinite(Name(property), value, Unit(property));
+  IsobarProblem problem{p, value, property, Branch::Stable};
+  const End coldest{kTripleTemperature, false};
+  const End hottest{kMaximumTemperature, false};
+  if (p >= kCriticalPressure) {
+    return SolveTemperature(problem, coldest, hottest, kCriticalTemperature);
+  }
+  if (p < TriplePressure()) {
+    problem.branch = Branch::Vapour;
+    return SolveTemperature(problem, coldest, hottest, kCriticalTemperature);
+  }
+  SaturationPoint point = SaturationAtP(p);
+  point.p = p;
+  const SaturationPair pair = SaturatedPair(point);
+  const double liquid_value = ValueOf(pair.liquid, property);
+  const double vapour_value = ValueOf(pair.vapour, property);
+  if (value < liquid_value) {
+    problem.branch = Branch::Liquid;
+    return SolveTemperature(problem, coldest, {point.T, true}, GuessFrom(pair.liquid, problem));
+  }
+  if (value > vapour_value) {
+    problem.branch = Branch::Vapour;
+    return SolveTemperature(problem, {point.T, true}, hottest, GuessFrom(pair.vapour, problem));
+  }
+  const double span = vapour_value - liquid_value;
+  const double x = span > 0 ? std::clamp((value - liquid_value) / span, 0.0, 1.0) : 0.0;
+  return MixtureState(pair, x);
+}
+
+State StatePH(double p, double h) { return StateOnIsobar(p, h, IsobarProperty::Enthalpy); }
+
+State StatePS(double p, double s) { return StateOnIsobar(p, s, IsobarProperty::Entropy); }
+
+State StatePX(double p, double x) {
+  CheckQuality(x);
+  return MixtureState(SaturationByP(p), x);
+}
+
+State StateTX(double T, double x) {
+  CheckQuality(x);
+  return MixtureState(SaturationByT(T), x);
+}
+
+}  // namespace reference

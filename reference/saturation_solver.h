@@ -1,0 +1,32 @@
+#pragma once
+// Vapour-liquid equilibrium on the equation of state: equal pressure and equal
+// Gibbs energy of both phases. T [K], p [Pa], densities [kg/m3].
+
+namespace reference {
+
+struct SaturationPoint {
+  double T;
+  double p;
+  double rho_liquid;
+  double rho_vapour;
+};
+
+// The equation's critical point, where the two phases meet: (Tc, rhoc) of
+// the paper and the pressure of the equation there (a few Pa below the
+// paper's rounded pc).
+SaturationPoint CriticalPoint();
+
+// Saturation at kTripleTemperature <= T <= kCriticalTemperature. Closer to Tc
+// than kCriticalBand the phases are no longer told apart in double precision
+// and the critical point is returned with the temperature T.
+SaturationPoint SaturationAtT(double T);
+
+// Saturation at the triple-point pressure <= p <= the critical pressure;
+// above the equation's critical pressure the critical point is returned.
+SaturationPoint SaturationAtP(double p);
+
+// Temperature distance from Tc inside which SaturationAtT gives the critical
+// point [K].
+inline constexpr double kCriticalBand = 1e-5;
+
+}  // namespace reference
