@@ -26,9 +26,7 @@ constexpr const char* kCoverage =
   throw StateError(DescribeInputs(pair, first, second) + ": " + reason + "; " + kCoverage);
 }
 
-bool InPressureRange(double p) {
-  return p >= kMinPressure && p <= kMaxPressure;
-}
+bool InPressureRange(double p) { return p >= kMinPressure && p <= kMaxPressure; }
 
 bool InSaturationTemperatureRange(double T) {
   return T >= kMinTemperature && T <= kMaxSaturationTemperature;
@@ -68,30 +66,23 @@ State Vapour(double p, double T) {
 }
 
 State Saturated(double p, double T, double x) {
-  if (x == 0)
-    return SaturatedLiquid(p, T);
+  if (x == 0) return SaturatedLiquid(p, T);
   State state = Vapour(p, T);
   state.x = 1.0;
   return state;
 }
 
-bool IsSaturationQuality(double x) {
-  return x == 0 || x == 1;
-}
+bool IsSaturationQuality(double x) { return x == 0 || x == 1; }
 
 State ByPressureAndQuality(double p, double x) {
-  if (!IsSaturationQuality(x))
-    Refuse(InputPair::PX, p, x, "x must be 0 or 1");
-  if (!InPressureRange(p))
-    Refuse(InputPair::PX, p, x, "p is out of range");
+  if (!IsSaturationQuality(x)) Refuse(InputPair::PX, p, x, "x must be 0 or 1");
+  if (!InPressureRange(p)) Refuse(InputPair::PX, p, x, "p is out of range");
   return Saturated(p, SaturationTemperature(p), x);
 }
 
 State ByTemperatureAndQuality(double T, double x) {
-  if (!IsSaturationQuality(x))
-    Refuse(InputPair::TX, T, x, "x must be 0 or 1");
-  if (!InSaturationTemperatureRange(T))
-    Refuse(InputPair::TX, T, x, "t is out of range");
+  if (!IsSaturationQuality(x)) Refuse(InputPair::TX, T, x, "x must be 0 or 1");
+  if (!InSaturationTemperatureRange(T)) Refuse(InputPair::TX, T, x, "t is out of range");
   return Saturated(SaturationPressure(T), T, x);
 }
 
@@ -99,8 +90,7 @@ State ByTemperatureAndQuality(double T, double x) {
 // not below the saturation temperature at p. Above 124.95 degC only the
 // pressure range bounds p.
 State ByPressureAndTemperature(double p, double T) {
-  if (!InPressureRange(p))
-    Refuse(InputPair::PT, p, T, "p is out of range");
+  if (!InPressureRange(p)) Refuse(InputPair::PT, p, T, "p is out of range");
   if (T < kMinTemperature || T > kMaxVapourTemperature)
     Refuse(InputPair::PT, p, T, "t is out of range");
   if (T <= kMaxSaturationTemperature && p > SaturationPressure(T))
@@ -130,8 +120,8 @@ State Compute(InputPair pair, double first, double second) {
 
 State ClassicModel::Update(InputPair pair, double first, double second) const {
   RequireFiniteInputs(pair, first, second);
-  State state = classic::RunGuarded(pair, first, second,
-                                    [&] { return Compute(pair, first, second); });
+  State state =
+      classic::RunGuarded(pair, first, second, [&] { return Compute(pair, first, second); });
   RequireFiniteState(state, pair, first, second);
   return state;
 }

@@ -84,8 +84,7 @@ void RequireFiniteState(const State& state, InputPair pair, double first, double
   for (const std::optional<double>& value :
        {state.rho, state.v, state.h, state.s, state.u, state.cp, state.cv, state.w, state.eta,
         state.lambda, state.x}) {
-    if (value && !std::isfinite(*value))
-      finite = false;
+    if (value && !std::isfinite(*value)) finite = false;
   }
   if (!finite)
     throw StateError(DescribeInputs(pair, first, second) +

@@ -26,12 +26,8 @@ using thermo::StateError;
 
 const thermo::ClassicModel kModel;
 
-double Pa(double bar) {
-  return bar * kPascalPerBar;
-}
-double K(double degC) {
-  return degC + kKelvinOffset;
-}
+double Pa(double bar) { return bar * kPascalPerBar; }
+double K(double degC) { return degC + kKelvinOffset; }
 
 // The model's functions at (p, T) in its own units next to the interface's
 // state: enthalpy and entropy are kJ in the model and J in the interface.
@@ -61,8 +57,7 @@ void ExpectVapour(const State& state, double p, double T) {
   EXPECT_EQ(state.lambda, VaporConductivity(p, T));
   // Internal energy from its definition, in J/kg: h - p v.
   EXPECT_EQ(state.u, VaporEnthalpy(p, T) * 1000 - p * VaporSpecificVolume(p, T));
-  for (const auto& empty : {state.cp, state.cv, state.w})
-    EXPECT_FALSE(empty.has_value());
+  for (const auto& empty : {state.cp, state.cv, state.w}) EXPECT_FALSE(empty.has_value());
 }
 
 // Saturation by pressure [bar]: the window's range ends and points between.
@@ -239,8 +234,8 @@ TEST(ClassicRefusal, NamesTheStateInTheUnitsPeopleType) {
 
 // The model's own errors carry its message and the state into a StateError.
 TEST(ClassicModelErrors, BecomeStateErrorsNamingTheState) {
-  const auto search = [] () -> State { throw ESearchError("no root above 10 bar"); };
-  const auto overflow = [] () -> State { throw EOverflow(); };
+  const auto search = []() -> State { throw ESearchError("no root above 10 bar"); };
+  const auto overflow = []() -> State { throw EOverflow(); };
   try {
     thermo::classic::RunGuarded(InputPair::PT, Pa(12), K(30), search);
     FAIL();
