@@ -6,6 +6,9 @@
 #include "ui/number_edit.h"
 #include "ui/parse_number.h"
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 // Admissible ranges. 0.5 bar is the saturation pressure at about -46.5 degC
@@ -52,6 +55,20 @@ bool IsUnfinishedTemperature(const QString& text)
     return text.isEmpty() || text == u"-" || text == QString(DecimalSeparator());
 }
 
+// Runs a vapour field's own check, then reports an unreadable partner text;
+// that report wins over a failure of the field's own text.
+void JudgeAfterPartner(const std::optional<QString>& unreadable, const std::function<void()>& judge)
+{
+    try {
+        judge();
+    } catch (const EConvertError&) {
+        if (!unreadable)
+            throw;
+    }
+    if (unreadable)
+        throw EConvertError(*unreadable);
+}
+
 } // namespace
 
 void TForm1::Edit1KeyPress(QChar& Key)
@@ -80,7 +97,7 @@ void TForm1::Edit8KeyPress(QChar& Key)
 void TForm1::Edit1Change()
 {
     Clear_sat();
-    if (Edit1->hasFocus())
+    if (Edit1->HasInputFocus())
         Edit2->setText(QString());
     Edit1->SetColor(kFieldWhite);
     if (Edit1->text().isEmpty())
@@ -99,7 +116,7 @@ void TForm1::Edit1Change()
 void TForm1::Edit2Change()
 {
     Clear_sat();
-    if (Edit2->hasFocus())
+    if (Edit2->HasInputFocus())
         Edit1->setText(QString());
     Edit2->SetColor(kFieldWhite);
     if (IsUnfinishedTemperature(Edit2->text()))
@@ -117,18 +134,30 @@ void TForm1::Edit2Change()
 
 // The vapour inputs check each other so that the state is vapour: the
 // pressure may not exceed the saturation pressure at the entered temperature.
+// A partner text that does not read as a number bounds nothing: the changed
+// field is still judged by its own range, the command computes nothing while
+// either text is unreadable, and the partner's text is then reported (before
+// any failure of the field's own text, which it would have stopped).
 void TForm1::Edit7Change()
 {
     Clear_vap();
     double pmax = kMaxPressure;
+    std::optional<QString> unreadable;
     if (!Edit8->text().isEmpty() && !Edit8->IsRed()) {
-        const double t = ParseNumber(Edit8->text());
+        const std::optional<double> t = TryParseNumber(Edit8->text());
+        if (!t)
+            unreadable = Edit8->text();
         // Both ends of the saturation range bound the pressure too: with the
         // fixed 100 bar at exactly -46.51 degC a compressed liquid such as
         // 50 bar would pass, and the vapour density search finds no root for it.
-        if (t >= kMinTemperature && t <= kMaxSatTemperature)
-            pmax = SaturationPressure(t + kKelvinOffset) / kPascalPerBar;
+        else if (*t >= kMinTemperature && *t <= kMaxSatTemperature)
+            pmax = SaturationPressure(*t + kKelvinOffset) / kPascalPerBar;
     }
+    JudgeAfterPartner(unreadable, [&] { JudgeVaporPressure(pmax); });
+}
+
+void TForm1::JudgeVaporPressure(double pmax)
+{
     Edit7->SetColor(kFieldWhite);
     if (Edit7->text().isEmpty())
         return;
@@ -150,8 +179,18 @@ void TForm1::Edit8Change()
 {
     Clear_vap();
     double tmin = kMinTemperature;
-    if (!Edit7->text().isEmpty() && !Edit7->IsRed())
-        tmin = SaturationTemperature(ParseNumber(Edit7->text()) * kPascalPerBar) - kKelvinOffset;
+    std::optional<QString> unreadable;
+    if (!Edit7->text().isEmpty() && !Edit7->IsRed()) {
+        if (const std::optional<double> p = TryParseNumber(Edit7->text()))
+            tmin = SaturationTemperature(*p * kPascalPerBar) - kKelvinOffset;
+        else
+            unreadable = Edit7->text();
+    }
+    JudgeAfterPartner(unreadable, [&] { JudgeVaporTemperature(tmin); });
+}
+
+void TForm1::JudgeVaporTemperature(double tmin)
+{
     Edit8->SetColor(kFieldWhite);
     if (IsUnfinishedTemperature(Edit8->text()))
         return;

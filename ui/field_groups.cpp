@@ -65,8 +65,9 @@ constexpr int kRowPitch = 30;
 constexpr int kLabelLeft = 8;
 constexpr int kLabelHeight = 13;
 constexpr QRect kFieldBox(232, 0, 73, 21);
-// The saturation inputs take at most 7 characters; the vapour inputs keep
-// QLineEdit's own limit, far beyond any number.
+// The user may bring a saturation input to 7 characters; the program's write
+// of the partner value may be longer (up to 10) and is shown whole. The
+// vapour inputs have no limit of their own.
 constexpr int kSaturationInputLength = 7;
 
 QGroupBox* NewGroup(const QString& name, const QString& caption, const QRect& geometry,
@@ -123,6 +124,6 @@ void TForm1::CreateGroups()
                          QRect(8, 360, 313, 249), Panel1);
     CreateRows(*this, *GroupBox1, kSaturationRows);
     CreateRows(*this, *GroupBox2, kVaporRows);
-    Edit1->setMaxLength(kSaturationInputLength);
-    Edit2->setMaxLength(kSaturationInputLength);
+    Edit1->SetInputLimit(kSaturationInputLength);
+    Edit2->SetInputLimit(kSaturationInputLength);
 }

@@ -21,6 +21,7 @@ constexpr QSize kDesignClientSize(1087, 646);
 constexpr int kPanel1Width = 329;
 constexpr int kPanel2Height = 30;
 // The outer size never goes below this, although the design is 1095 wide.
+constexpr QSize kDesignOuterSize(1095, 700);
 constexpr int kMinimumOuterWidth = 1100;
 constexpr int kMinimumOuterHeight = 700;
 
@@ -148,10 +149,45 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    KeepStartSize();
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    KeepStartSize();
+}
+
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
+    KeepStartSize();
+}
+
+// The window opens at its design outer size, which the minimum-size rule
+// raises to 1100 x 700, once the frame around it is known: when it is first
+// shown, and again if a window manager puts its frame around it later while
+// the size is still the start size.
+void TForm1::KeepStartSize()
+{
+    if (!startSizePending_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == startFrame_)
+        return;
+    if (startSize_.isValid() && size() != startSize_) {
+        startSizePending_ = false;
+        return;
+    }
+    startFrame_ = frame;
+    resize(kDesignOuterSize - frame);
+    FormResize();
+    startSize_ = size();
+    CentreOnScreen();
 }
 
 // The outer size (frame included) is kept at 1100 x 700 or more; the width is

@@ -109,12 +109,17 @@ public:
     void Clear_vap();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
     void FormResize();
+    void KeepStartSize();
+    void JudgeVaporPressure(double pmax);
+    void JudgeVaporTemperature(double tmin);
 
     void CreatePanels(QWidget* client);
     void CreateGroups();
@@ -131,4 +136,9 @@ private:
 
     TForm2* form2_ = nullptr;
     TAbout* about_ = nullptr;
+    // The frame the start size was set for, and the size it gave; the start
+    // size is kept until the user resizes the window.
+    bool startSizePending_ = true;
+    QSize startFrame_;
+    QSize startSize_;
 };

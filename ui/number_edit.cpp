@@ -1,8 +1,15 @@
 #include "ui/number_edit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
 
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -80,8 +87,51 @@ bool NumberEdit::IsRed() const
     return Color() == kFieldRed;
 }
 
+int NumberEdit::InputLimit() const
+{
+    return inputLimit_;
+}
+
+void NumberEdit::SetInputLimit(int limit)
+{
+    inputLimit_ = limit;
+}
+
+bool NumberEdit::HasInputFocus() const
+{
+    return hasFocus() || dropping_;
+}
+
+// How many characters the user may still add, the selection counted as
+// already gone; a text longer than the limit leaves no room.
+int NumberEdit::Room() const
+{
+    if (inputLimit_ < 0)
+        return INT_MAX;
+    return std::max(0, inputLimit_ - int(text().size() - selectedText().size()));
+}
+
+// As QLineEdit's own insertion: the selection goes even when nothing fits.
+void NumberEdit::InsertLimited(const QString& text)
+{
+    if (text.isEmpty() && !hasSelectedText())
+        return;
+    insert(text.left(Room()));
+}
+
+void NumberEdit::PasteLimited(QClipboard::Mode mode)
+{
+    if (!isReadOnly())
+        InsertLimited(QGuiApplication::clipboard()->text(mode));
+}
+
 void NumberEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteLimited();
+        event->accept();
+        return;
+    }
     const QString typed = keyHook_ ? TypedCharacters(*event) : QString();
     if (typed.isEmpty()) {
         QLineEdit::keyPressEvent(event);
@@ -101,10 +151,59 @@ void NumberEdit::TypeCharacter(QKeyEvent& event, QChar typed)
     keyHook_(key);
     if (key.isNull())
         return;
+    const bool adds = key.unicode() >= u' ' && key.unicode() != u'\x7F';
+    if (adds && Room() < 1)
+        return;
     if (key == typed && event.text().size() <= 1) {
         QLineEdit::keyPressEvent(&event);
         return;
     }
     QKeyEvent replaced(QEvent::KeyPress, event.key(), event.modifiers(), QString(key));
     QLineEdit::keyPressEvent(&replaced);
+}
+
+// Middle-button paste of the selection, where the platform has one.
+void NumberEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        PasteLimited(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// The standard menu, its paste bound to the limited paste.
+void NumberEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+            || disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, [this] { PasteLimited(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// Text dragged in from elsewhere goes in at the drop position as a paste
+// would; a move inside the field stays the line edit's own.
+void NumberEdit::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this || isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    deselect();
+    QMimeData fitting;
+    fitting.setText(event->mimeData()->text().left(Room()));
+    QDropEvent limited(event->position(), event->possibleActions(), &fitting, event->buttons(),
+                       event->modifiers());
+    dropping_ = true;
+    QLineEdit::dropEvent(&limited);
+    dropping_ = false;
+    event->setDropAction(limited.dropAction());
+    event->setAccepted(limited.isAccepted());
 }

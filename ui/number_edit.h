@@ -1,4 +1,5 @@
 #pragma once
+#include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
 
@@ -20,6 +21,13 @@ inline const QColor kFieldRed{255, 0, 0};
 // Delete and Alt combinations go straight to the field. So do the standard
 // editing shortcuts (paste, copy, cut, undo, redo, select all): pasted text is
 // not filtered.
+//
+// An input limit bounds what the user adds by typing, pasting or dropping;
+// the program's own writes (setText) are shown whole, and a longer text
+// stands until the user deletes from it. A drop from another program is
+// taken as a paste: the field takes the focus first and counts as focused
+// while the dropped text goes in, so that the change handling treats it as
+// the user's input.
 class NumberEdit : public QLineEdit
 {
 public:
@@ -33,11 +41,30 @@ public:
     void SetColor(const QColor& color);
     bool IsRed() const;
 
+    // Characters the user may bring the text to; negative for no limit.
+    int InputLimit() const;
+    void SetInputLimit(int limit);
+
+    // Whether the user is entering text here: the field has the focus, or a
+    // drop is putting its text in.
+    bool HasInputFocus() const;
+
+    // Pastes the clipboard's text at the caret as far as the input limit
+    // allows, replacing the selection.
+    void PasteLimited(QClipboard::Mode mode = QClipboard::Clipboard);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void TypeCharacter(QKeyEvent& event, QChar typed);
+    int Room() const;
+    void InsertLimited(const QString& text);
 
     KeyHook keyHook_;
+    int inputLimit_ = -1;
+    bool dropping_ = false;
 };

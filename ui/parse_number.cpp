@@ -123,3 +123,12 @@ double ParseNumber(const QString& text)
         throw EConvertError(text);
     return value;
 }
+
+std::optional<double> TryParseNumber(const QString& text)
+{
+    try {
+        return ParseNumber(text);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}

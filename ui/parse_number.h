@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 // A text that does not read as a number. The message names the whole text:
@@ -17,3 +18,6 @@ public:
 // 0, a lone sign fails) and "spaces" are character 32 only. A result too large
 // for a double fails; one too small for it reads as 0. Throws EConvertError.
 double ParseNumber(const QString& text);
+
+// ParseNumber's value, or nothing where it would fail.
+std::optional<double> TryParseNumber(const QString& text);

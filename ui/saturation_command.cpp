@@ -96,13 +96,13 @@ void TForm1::Calc_Bubble()
     double p = 0; // Pa
     double T = 0; // K
     bool haveState = false;
-    if (Edit1->hasFocus()) {
+    if (Edit1->HasInputFocus()) {
         p = ParseNumber(Edit1->text()) * kPascalPerBar;
         T = SaturationTemperature(p);
         Edit2->setText(FormatSignificant(T - kKelvinOffset, kTemperatureDigits));
         haveState = true;
     }
-    if (Edit2->hasFocus()) {
+    if (Edit2->HasInputFocus()) {
         T = ParseNumber(Edit2->text()) + kKelvinOffset;
         p = SaturationPressure(T);
         Edit1->setText(FormatSignificant(Bar(p), kValueDigits));

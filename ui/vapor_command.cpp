@@ -30,11 +30,11 @@ double Bar(double p)
     return p / kPascalPerBar;
 }
 
-// An input that holds no accepted value: empty, or rejected by its change
-// handling.
+// An input that holds no accepted value: empty, rejected by its change
+// handling, or a text that does not read as a number.
 bool LacksValue(const NumberEdit& field)
 {
-    return field.text().isEmpty() || field.IsRed();
+    return field.text().isEmpty() || field.IsRed() || !TryParseNumber(field.text());
 }
 
 // The circled state point labelled with its temperature, the pressure label at

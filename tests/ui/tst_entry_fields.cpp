@@ -336,8 +336,9 @@ private slots:
     }
 
     // "-" in the vapour temperature is left unread by its own handler; the
-    // next change of the pressure reads it and fails. The pressure keeps its
-    // colour and the window stays usable.
+    // next change of the pressure reads it and fails. The pressure is still
+    // judged by its own range, nothing is computed, and the window stays
+    // usable.
     void loneMinusFailsInThePressureHandler()
     {
         NumberEdit& pressure = under_->Field(7);
@@ -351,7 +352,8 @@ private slots:
         under_->Type(pressure, u"5"_s);
         QCOMPARE(under_->errors, QStringList{u"'-' is not a valid floating point value."_s});
         QCOMPARE(pressure.text(), u"05"_s);
-        QCOMPARE(pressure.Color(), kRed);
+        QCOMPARE(pressure.Color(), kWhite);
+        QVERIFY(under_->Field(9).text().isEmpty());
 
         temperature.selectAll();
         under_->Type(temperature, u"20"_s);
@@ -361,6 +363,58 @@ private slots:
         under_->Type(pressure, u"5"_s);
         QCOMPARE(pressure.Color(), kWhite);
         QCOMPARE(under_->errors.size(), 1);
+    }
+
+    // A partner text that does not read as a number is reported and bounds
+    // nothing: the changed field is still judged by its own range, and the
+    // vapour command computes nothing while either text is unreadable.
+    void unreadableVaporPartner_data()
+    {
+        QTest::addColumn<int>("unreadableField");
+        QTest::addColumn<QString>("unreadable");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("lone minus, 0.1 bar") << 8 << u"-"_s << false << u"0d1"_s << true;
+        QTest::newRow("lone minus, 110 bar") << 8 << u"-"_s << false << u"110"_s << true;
+        QTest::newRow("lone minus, 0 bar") << 8 << u"-"_s << false << u"0"_s << true;
+        QTest::newRow("lone minus, 5 bar") << 8 << u"-"_s << false << u"5"_s << false;
+        QTest::newRow("pasted text, 300 degC") << 7 << u"abc"_s << true << u"300"_s << true;
+        QTest::newRow("pasted text, 30 degC") << 7 << u"abc"_s << true << u"30"_s << false;
+    }
+
+    void unreadableVaporPartner()
+    {
+        QFETCH(int, unreadableField);
+        QFETCH(QString, unreadable);
+        QFETCH(bool, pasted);
+        QFETCH(QString, keys);
+        QFETCH(bool, red);
+        NumberEdit& partner = under_->Field(unreadableField);
+        NumberEdit& changed = under_->Field(unreadableField == 8 ? 7 : 8);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(unreadable);
+            partner.setFocus();
+            QTest::keySequence(&partner, QKeySequence::Paste);
+        } else {
+            under_->Type(partner, unreadable);
+        }
+        under_->errors.clear();
+
+        under_->Type(changed, Localised(keys));
+        const QString report = u"'%1' is not a valid floating point value."_s.arg(unreadable);
+        QCOMPARE(under_->errors, QStringList(keys.size(), report));
+        QCOMPARE(changed.Color(), red ? kRed : kWhite);
+        QCOMPARE(FieldTexts(*under_, kVaporOutputs), QStringList(std::size(kVaporOutputs), QString()));
+
+        // Once the partner is mended, the judged entry bounds it as usual
+        // and nothing out of range is ever computed.
+        partner.selectAll();
+        QTest::keyClick(&partner, Qt::Key_Backspace);
+        under_->Type(partner, unreadableField == 8 ? u"-6"_s : u"1"_s);
+        QCOMPARE(under_->errors.size(), keys.size());
+        const bool computes = !red && !partner.IsRed();
+        QCOMPARE(under_->Field(9).text().isEmpty(), !computes);
     }
 
     // A failing change handler ends inside the text-change signal: the field

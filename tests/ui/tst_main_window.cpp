@@ -80,6 +80,13 @@ private slots:
         QCOMPARE(under_->form->Panel1->height(), client.height() - 30);
     }
 
+    // The design outer size 1095 x 700, raised by the minimum-size rule,
+    // with the platform's frame around the client area counted in.
+    void startsAtItsOuterSize()
+    {
+        QCOMPARE(under_->form->frameGeometry().size(), QSize(1100, 700));
+    }
+
     void minimumSize_data()
     {
         QTest::addColumn<QSize>("requested");
@@ -188,9 +195,10 @@ private slots:
             QCOMPARE(output.palette().color(QPalette::Text), QColor(0, 0, 255));
             QCOMPARE(output.Color(), form.palette().color(QPalette::Window));
         }
-        QCOMPARE(under_->Field(1).maxLength(), 7);
-        QCOMPARE(under_->Field(2).maxLength(), 7);
-        QVERIFY(under_->Field(7).maxLength() > 7);
+        QCOMPARE(under_->Field(1).InputLimit(), 7);
+        QCOMPARE(under_->Field(2).InputLimit(), 7);
+        QCOMPARE(under_->Field(7).InputLimit(), -1);
+        QCOMPARE(under_->Field(8).InputLimit(), -1);
         QVERIFY(form.Memo1->toPlainText().isEmpty());
         QVERIFY(form.Memo1->isReadOnly());
         QCOMPARE(form.Memo1->font().pixelSize(), 13);

@@ -124,8 +124,8 @@ struct Snapshot {
 struct Expected {
     QStringList errors;
     bool red = false;
-    // The handler stopped at a failed reading of the partner's text: the
-    // changed field keeps its colour, its new text is not judged.
+    // The handler stopped at a model error while bounding the field by its
+    // partner: the changed field keeps its colour, its new text is not judged.
     bool keptColour = false;
     // The group's command runs on accepted inputs.
     bool computes = false;
@@ -259,7 +259,7 @@ private slots:
               "%d kept colours",
               tally_.changes, tally_.errors, tally_.modelErrors, tally_.red, tally_.computed,
               tally_.kept);
-        QVERIFY(tally_.errors > 0 && tally_.red > 0 && tally_.computed > 0 && tally_.kept > 0);
+        QVERIFY(tally_.errors > 0 && tally_.red > 0 && tally_.computed > 0);
     }
 
 private:
@@ -476,7 +476,7 @@ private:
         const Expected expected
             = field == 7 ? ExpectVaporPressure(after) : ExpectVaporTemperature(after);
         // A partner whose text was never judged (its own last change stopped
-        // at this field's text) may hold a value outside its range, and the
+        // at a model error) may hold a value outside its range, and the
         // command may then meet the model outside its range: one model
         // error, and never a partly filled group.
         const bool stale = stale_[std::size_t(partner)];
@@ -506,26 +506,17 @@ private:
     {
         Expected e;
         double pmax = kMaxPressure;
+        QStringList partnerError;
         if (!s.text[8].isEmpty() && !s.red[8]) {
             const std::optional<double> t = ReferenceNumber(s.text[8], DecimalSeparator());
-            if (!t) {
-                e.errors << ParseError(s.text[8]);
-                e.keptColour = true;
-                return e;
-            }
-            if (*t >= kMinTemperature && *t <= kMaxSatTemperature)
+            if (!t)
+                partnerError << ParseError(s.text[8]);
+            else if (*t >= kMinTemperature && *t <= kMaxSatTemperature)
                 pmax = SaturationPressure(*t + kKelvinOffset) / kPascalPerBar;
         }
-        if (s.text[7].isEmpty())
-            return e;
-        const std::optional<double> p = ReferenceNumber(s.text[7], DecimalSeparator());
-        if (!p) {
-            e.errors << ParseError(s.text[7]);
-            return e;
-        }
-        e.red = *p > pmax || *p < kMinPressure;
-        e.computes = !e.red;
-        return e;
+        JudgeOwn(e, s.text[7], s.text[7].isEmpty(),
+                 [&](double p) { return p > pmax || p < kMinPressure; });
+        return WithPartnerError(e, partnerError);
     }
 
     // Edit8: at least the saturation temperature of an accepted pressure, at
@@ -534,30 +525,50 @@ private:
     {
         Expected e;
         double tmin = kMinTemperature;
+        QStringList partnerError;
         if (!s.text[7].isEmpty() && !s.red[7]) {
             const std::optional<double> p = ReferenceNumber(s.text[7], DecimalSeparator());
             if (!p) {
-                e.errors << ParseError(s.text[7]);
-                e.keptColour = true;
-                return e;
-            }
-            try {
-                tmin = SaturationTemperature(*p * kPascalPerBar) - kKelvinOffset;
-            } catch (const std::exception& error) {
-                e.errors << ErrorBoxText(QString::fromUtf8(error.what()));
-                e.keptColour = true;
-                return e;
+                partnerError << ParseError(s.text[7]);
+            } else {
+                try {
+                    tmin = SaturationTemperature(*p * kPascalPerBar) - kKelvinOffset;
+                } catch (const std::exception& error) {
+                    e.errors << ErrorBoxText(QString::fromUtf8(error.what()));
+                    e.keptColour = true;
+                    return e;
+                }
             }
         }
-        if (IsUnfinishedTemperature(s.text[8]))
-            return e;
-        const std::optional<double> t = ReferenceNumber(s.text[8], DecimalSeparator());
-        if (!t) {
-            e.errors << ParseError(s.text[8]);
-            return e;
+        JudgeOwn(e, s.text[8], IsUnfinishedTemperature(s.text[8]),
+                 [&](double t) { return t > kMaxVapTemperature || t < tmin; });
+        return WithPartnerError(e, partnerError);
+    }
+
+    // A vapour field's own range check, which runs whether or not its
+    // partner could be read: red outside the range, computing inside it.
+    template <typename Outside>
+    static void JudgeOwn(Expected& e, const QString& text, bool unread, Outside outside)
+    {
+        if (unread)
+            return;
+        const std::optional<double> value = ReferenceNumber(text, DecimalSeparator());
+        if (!value) {
+            e.errors << ParseError(text);
+            return;
         }
-        e.red = *t > kMaxVapTemperature || *t < tmin;
+        e.red = outside(*value);
         e.computes = !e.red;
+    }
+
+    // An unreadable partner is the one report, and the command then computes
+    // nothing.
+    static Expected WithPartnerError(Expected e, const QStringList& partnerError)
+    {
+        if (partnerError.isEmpty())
+            return e;
+        e.errors = partnerError;
+        e.computes = false;
         return e;
     }
 
