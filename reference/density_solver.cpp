@@ -13,8 +13,8 @@ namespace {
 constexpr int kMaxIterations = 100;
 
 [[noreturn]] void NoDensity(double T, double p) {
-  throw StateError("no density found at T = " + std::to_string(T) + " K, p = " +
-                   std::to_string(p) + " Pa within the reference model's range");
+  throw StateError("no density found at T = " + std::to_string(T) + " K, p = " + std::to_string(p) +
+                   " Pa within the reference model's range");
 }
 
 }  // namespace
@@ -52,9 +52,8 @@ double LiquidDensity(const TauFactors& factors, double T, double p, double rho_l
   if (PressureAt(factors, T, kMaximumDensity).p < p) NoDensity(T, p);
   // First step from the linearised isotherm at the limit; the liquid isotherm
   // is convex, so it lands above the root and the iteration comes down.
-  const double guess = at_limit.dp_drho > 0
-                           ? rho_limit + (p - at_limit.p) / at_limit.dp_drho
-                           : 0.5 * (rho_limit + kMaximumDensity);
+  const double guess = at_limit.dp_drho > 0 ? rho_limit + (p - at_limit.p) / at_limit.dp_drho
+                                            : 0.5 * (rho_limit + kMaximumDensity);
   return DensityInBracket(factors, T, p, rho_limit, kMaximumDensity, guess);
 }
 

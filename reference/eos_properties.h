@@ -17,7 +17,7 @@ inline constexpr double kCriticalMassDensity = kReducingMolarDensity * kMolarMas
 // model's saturation solver (saturation_solver.h) and subtracted from 200
 // kJ/kg and 1 kJ/(kg K).
 inline constexpr double kIirEnthalpyOffset = -145675.05611256;  // J/kg
-inline constexpr double kIirEntropyOffset = -483.4919878385;   // J/(kg K)
+inline constexpr double kIirEntropyOffset = -483.4919878385;    // J/(kg K)
 
 struct EosProperties {
   double T = 0;

@@ -27,31 +27,36 @@ constexpr int kPowerEnd = 5;
 constexpr int kExponentialEnd = 8;
 constexpr int kGaussianEnd = 18;
 
-constexpr double kN[kResidualTermCount] = {
-    0.006132232,  1.7395866,  -2.2261792,   -0.30127553,   0.08967023,
-    -0.076387037, -0.84063963, -0.27026327, 6.212578,      -5.7844357,
-    2.4817542,    -2.3739168, 0.01493697,   -3.7749264,    0.0006254348,
-    -1.7359e-05,  -0.13462033, 0.07749072839, -1.6909858,  0.93739074};
-constexpr double kT[kResidualTermCount] = {
-    1.0,   0.382, 1.0,   1.0,    0.677, 2.915, 3.51, 1.063, 0.655, 1.3,
-    3.1,   1.4395, 1.623, 0.643, 1.13,  4.5,   1.0,  4.0,   4.3315, 4.015};
-constexpr int kD[kResidualTermCount] = {4, 1, 1, 2, 3, 3, 2, 3, 1, 1,
-                                        1, 2, 2, 1, 3, 3, 1, 1, 1, 1};
-constexpr int kL[kResidualTermCount] = {0, 0, 0, 0, 0, 2, 2, 1};
-constexpr double kEta[kResidualTermCount] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0.42776, 0.6424, 0.8175, 0.7995, 0.91, 0.3574,
-    1.21, 4.14, 22.56, 22.68, 2.8452, 2.8342};
-constexpr double kBeta[kResidualTermCount] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 1.708, 1.4865, 2.0915, 2.43, 0.488, 1.1,
-    0.85, 1.14, 945.64, 993.85, 0.3696, 0.2962};
-constexpr double kGamma[kResidualTermCount] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 1.036, 1.2777, 1.083, 1.2906, 0.928, 0.934,
-    0.919, 1.852, 1.05897, 1.05277, 1.108, 1.313};
-constexpr double kEps[kResidualTermCount] = {
-    0, 0, 0, 0, 0, 0, 0, 0, -0.0726, -0.1274, 0.7527, 0.57, 2.2, -0.243,
-    2.96, 3.02, 0.9574, 0.9576, 0.4478, 0.44689};
-constexpr double kB[kResidualTermCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                           0, 0, 0, 0, 0, 0, 0, 0, 1.244, 0.6826};
+struct Term {
+  double n;
+  double t;
+  int d;
+  int l = 0;  // exponent of delta in exp(-delta^l), terms 5-7
+  double eta = 0, beta = 0, gamma = 0, eps = 0, b = 0;
+};
+
+constexpr Term kTerms[kResidualTermCount] = {
+    {0.006132232, 1.0, 4, 0},
+    {1.7395866, 0.382, 1, 0},
+    {-2.2261792, 1.0, 1, 0},
+    {-0.30127553, 1.0, 2, 0},
+    {0.08967023, 0.677, 3, 0},
+    {-0.076387037, 2.915, 3, 2},
+    {-0.84063963, 3.51, 2, 2},
+    {-0.27026327, 1.063, 3, 1},
+    {6.212578, 0.655, 1, 0, 0.42776, 1.708, 1.036, -0.0726},
+    {-5.7844357, 1.3, 1, 0, 0.6424, 1.4865, 1.2777, -0.1274},
+    {2.4817542, 3.1, 1, 0, 0.8175, 2.0915, 1.083, 0.7527},
+    {-2.3739168, 1.4395, 2, 0, 0.7995, 2.43, 1.2906, 0.57},
+    {0.01493697, 1.623, 2, 0, 0.91, 0.488, 0.928, 2.2},
+    {-3.7749264, 0.643, 1, 0, 0.3574, 1.1, 0.934, -0.243},
+    {0.0006254348, 1.13, 3, 0, 1.21, 0.85, 0.919, 2.96},
+    {-1.7359e-05, 4.5, 3, 0, 4.14, 1.14, 1.852, 3.02},
+    {-0.13462033, 1.0, 1, 0, 22.56, 945.64, 1.05897, 0.9574},
+    {0.07749072839, 4.0, 1, 0, 22.68, 993.85, 1.05277, 0.9576},
+    {-1.6909858, 4.3315, 1, 0, 2.8452, 0.3696, 1.108, 0.4478, 1.244},
+    {0.93739074, 4.015, 1, 0, 2.8342, 0.2962, 1.313, 0.44689, 0.6826},
+};
 
 // One residual term from its delta factor (value, delta-log-derivative a and
 // A = delta^2 D'' / D) and its tau factors.
@@ -74,24 +79,24 @@ Residual Evaluate(double delta, const TauFactors& tf) {
   delta_power[3] = delta_power[2] * delta;
   delta_power[4] = delta_power[3] * delta;
   for (int i = 0; i < kPowerEnd; ++i) {
-    const double d = kD[i];
-    Accumulate<kAll>(r, tf.value[i] * delta_power[kD[i]], d, d * (d - 1), tf, i);
+    const double d = kTerms[i].d;
+    Accumulate<kAll>(r, tf.value[i] * delta_power[kTerms[i].d], d, d * (d - 1), tf, i);
   }
   const double exp_l[3] = {0.0, std::exp(-delta), std::exp(-delta_power[2])};
   for (int i = kPowerEnd; i < kExponentialEnd; ++i) {
-    const double d = kD[i];
-    const int l = kL[i];
+    const double d = kTerms[i].d;
+    const int l = kTerms[i].l;
     const double dl = delta_power[l];
     const double a = d - l * dl;
-    Accumulate<kAll>(r, tf.value[i] * delta_power[kD[i]] * exp_l[l], a,
+    Accumulate<kAll>(r, tf.value[i] * delta_power[kTerms[i].d] * exp_l[l], a,
                      a * a - d - l * (l - 1) * dl, tf, i);
   }
   for (int i = kExponentialEnd; i < kResidualTermCount; ++i) {
-    const double d = kD[i];
-    const double x = delta - kEps[i];
-    const double a = d - 2 * kEta[i] * delta * x;
-    const double f = tf.value[i] * delta_power[kD[i]] * std::exp(-kEta[i] * x * x);
-    Accumulate<kAll>(r, f, a, a * a - d - 2 * kEta[i] * delta * delta, tf, i);
+    const double d = kTerms[i].d;
+    const double x = delta - kTerms[i].eps;
+    const double a = d - 2 * kTerms[i].eta * delta * x;
+    const double f = tf.value[i] * delta_power[kTerms[i].d] * std::exp(-kTerms[i].eta * x * x);
+    Accumulate<kAll>(r, f, a, a * a - d - 2 * kTerms[i].eta * delta * delta, tf, i);
   }
   return r;
 }
@@ -101,23 +106,23 @@ Residual Evaluate(double delta, const TauFactors& tf) {
 TauFactors::TauFactors(double tau_in) : tau(tau_in) {
   const double ln_tau = std::log(tau);
   for (int i = 0; i < kResidualTermCount; ++i) {
-    const double t = kT[i];
+    const double t = kTerms[i].t;
     double k = 0, tk1 = 0, t2k2 = 0;  // k, tau k', tau^2 k''
     if (i >= kGaussianEnd) {
-      const double x = tau - kGamma[i];
-      const double q = kBeta[i] * x * x + kB[i];
-      const double q1 = 2 * kBeta[i] * x;
+      const double x = tau - kTerms[i].gamma;
+      const double q = kTerms[i].beta * x * x + kTerms[i].b;
+      const double q1 = 2 * kTerms[i].beta * x;
       k = 1.0 / q;
       tk1 = -tau * q1 / (q * q);
-      t2k2 = tau * tau * (2 * q1 * q1 / (q * q * q) - 2 * kBeta[i] / (q * q));
+      t2k2 = tau * tau * (2 * q1 * q1 / (q * q * q) - 2 * kTerms[i].beta / (q * q));
     } else if (i >= kExponentialEnd) {
-      const double x = tau - kGamma[i];
-      k = -kBeta[i] * x * x;
-      tk1 = -2 * kBeta[i] * x * tau;
-      t2k2 = -2 * kBeta[i] * tau * tau;
+      const double x = tau - kTerms[i].gamma;
+      k = -kTerms[i].beta * x * x;
+      tk1 = -2 * kTerms[i].beta * x * tau;
+      t2k2 = -2 * kTerms[i].beta * tau * tau;
     }
     const double b = t + tk1;
-    value[i] = kN[i] * std::exp(t * ln_tau + k);
+    value[i] = kTerms[i].n * std::exp(t * ln_tau + k);
     d1[i] = b;
     d2[i] = b * b - t + t2k2;
   }

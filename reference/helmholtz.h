@@ -13,10 +13,10 @@ namespace reference {
 
 // R as in the paper's check values (CODATA 2018); 8.3144598 leaves them off
 // by 3.4e-7 relative.
-inline constexpr double kGasConstant = 8.314462618;         // J/(mol K)
-inline constexpr double kMolarMass = 17.03052e-3;           // kg/mol
-inline constexpr double kReducingTemperature = 405.56;      // K
-inline constexpr double kReducingMolarDensity = 13696.0;    // mol/m3
+inline constexpr double kGasConstant = 8.314462618;       // J/(mol K)
+inline constexpr double kMolarMass = 17.03052e-3;         // kg/mol
+inline constexpr double kReducingTemperature = 405.56;    // K
+inline constexpr double kReducingMolarDensity = 13696.0;  // mol/m3
 inline constexpr int kResidualTermCount = 20;
 
 // The temperature-dependent factors of the residual terms at one tau; the
@@ -31,18 +31,18 @@ struct TauFactors {
 };
 
 struct Residual {
-  double a = 0;       // alphar
-  double d = 0;       // delta * alphar_delta
-  double dd = 0;      // delta^2 * alphar_delta_delta
-  double t = 0;       // tau * alphar_tau
-  double tt = 0;      // tau^2 * alphar_tau_tau
-  double dt = 0;      // delta * tau * alphar_delta_tau
+  double a = 0;   // alphar
+  double d = 0;   // delta * alphar_delta
+  double dd = 0;  // delta^2 * alphar_delta_delta
+  double t = 0;   // tau * alphar_tau
+  double tt = 0;  // tau^2 * alphar_tau_tau
+  double dt = 0;  // delta * tau * alphar_delta_tau
 };
 
 struct Ideal {
-  double a = 0;       // alpha0 without ln(delta)
-  double t = 0;       // tau * alpha0_tau
-  double tt = 0;      // tau^2 * alpha0_tau_tau
+  double a = 0;   // alpha0 without ln(delta)
+  double t = 0;   // tau * alpha0_tau
+  double tt = 0;  // tau^2 * alpha0_tau_tau
 };
 
 // Residual part and its derivatives at delta >= 0.

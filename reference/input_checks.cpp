@@ -30,12 +30,13 @@ std::string FormatValue(double value) {
 void CheckTemperature(double T) {
   CheckNumber("T", T, " K");
   if (T < kTripleTemperature) {
-    Reject("T", T, " K", "is below the reference model's limit, the triple point at " +
-                             FormatValue(kTripleTemperature) + " K");
+    Reject("T", T, " K",
+           "is below the reference model's limit, the triple point at " +
+               FormatValue(kTripleTemperature) + " K");
   }
   if (T > kMaximumTemperature) {
-    Reject("T", T, " K", "is above the reference model's limit of " +
-                             FormatValue(kMaximumTemperature) + " K");
+    Reject("T", T, " K",
+           "is above the reference model's limit of " + FormatValue(kMaximumTemperature) + " K");
   }
 }
 
@@ -43,8 +44,9 @@ void CheckPressure(double p) {
   CheckNumber("p", p, " Pa");
   if (p <= 0) Reject("p", p, " Pa", "is not positive");
   if (p > kMaximumPressure) {
-    Reject("p", p, " Pa", "is above the reference model's limit of " +
-                              FormatValue(kMaximumPressure / 1e6) + " MPa");
+    Reject(
+        "p", p, " Pa",
+        "is above the reference model's limit of " + FormatValue(kMaximumPressure / 1e6) + " MPa");
   }
 }
 
@@ -60,20 +62,23 @@ void CheckFinite(const char* name, double value, const char* unit) {
 void CheckSaturationTemperature(double T) {
   CheckTemperature(T);
   if (T > kCriticalTemperature) {
-    Reject("T", T, " K", "is above the critical temperature of " +
-                             FormatValue(kCriticalTemperature) + " K: there is no saturation");
+    Reject("T", T, " K",
+           "is above the critical temperature of " + FormatValue(kCriticalTemperature) +
+               " K: there is no saturation");
   }
 }
 
 void CheckSaturationPressure(double p, double triple_pressure) {
   CheckPressure(p);
   if (p < triple_pressure) {
-    Reject("p", p, " Pa", "is below the triple-point pressure of " +
-                              FormatValue(triple_pressure) + " Pa: there is no saturation");
+    Reject("p", p, " Pa",
+           "is below the triple-point pressure of " + FormatValue(triple_pressure) +
+               " Pa: there is no saturation");
   }
   if (p > kCriticalPressure) {
-    Reject("p", p, " Pa", "is above the critical pressure of " +
-                              FormatValue(kCriticalPressure) + " Pa: there is no saturation");
+    Reject("p", p, " Pa",
+           "is above the critical pressure of " + FormatValue(kCriticalPressure) +
+               " Pa: there is no saturation");
   }
 }
 

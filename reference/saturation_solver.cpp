@@ -46,7 +46,7 @@ PhaseTerms TermsAt(double delta, const TauFactors& factors) {
 // steps, a step no longer halves the one before while already below 1e-4
 // relative: the noise floor, which reaches 1e-5 within 10 microkelvin of Tc.
 class StepMonitor {
-public:
+ public:
   bool Done(double relative_step) {
     const bool done = relative_step <= 1e-13 ||
                       (++count_ > 3 && relative_step < 1e-4 && relative_step > 0.5 * previous_);
@@ -54,7 +54,7 @@ public:
     return done;
   }
 
-private:
+ private:
   double previous_ = 1.0;
   int count_ = 0;
 };

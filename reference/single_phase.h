@@ -14,8 +14,8 @@ enum class Branch {
 
 struct PhaseDensity {
   double rho;
-  bool liquid;          // on the liquid branch (below Tc)
-  bool on_saturation;   // Stable only: p equals the saturation pressure of T
+  bool liquid;         // on the liquid branch (below Tc)
+  bool on_saturation;  // Stable only: p equals the saturation pressure of T
 };
 
 // `factors` are those of tau = Tc / T. Above Tc the branch is ignored. A

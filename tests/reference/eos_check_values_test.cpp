@@ -16,14 +16,14 @@ namespace reference {
 namespace {
 
 struct CheckRow {
-  double T;            // K
-  double rho;          // mol/dm3
-  const char* p;       // MPa
-  const char* cv;      // J/(mol K)
-  const char* cp;      // J/(mol K)
-  const char* w;       // m/s
-  const char* h;       // kJ/mol
-  const char* s;       // J/(mol K); empty at zero density, where it is infinite
+  double T;        // K
+  double rho;      // mol/dm3
+  const char* p;   // MPa
+  const char* cv;  // J/(mol K)
+  const char* cp;  // J/(mol K)
+  const char* w;   // m/s
+  const char* h;   // kJ/mol
+  const char* s;   // J/(mol K); empty at zero density, where it is infinite
 };
 
 const CheckRow kTable7[] = {

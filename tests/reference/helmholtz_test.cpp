@@ -68,8 +68,7 @@ TEST_P(HelmholtzDerivatives, IdealTauDerivativesMatchDifferences) {
   const Ideal i = IdealAt(tau);
   const double scale = 1.0 + std::abs(i.a) + std::abs(i.t) + std::abs(i.tt);
   ExpectClose(i.t, tau * Difference([](double t) { return IdealAt(t).a; }, tau), scale);
-  ExpectClose(i.tt, tau * tau * Difference([](double t) { return IdealAt(t).t / t; }, tau),
-              scale);
+  ExpectClose(i.tt, tau * tau * Difference([](double t) { return IdealAt(t).t / t; }, tau), scale);
 }
 
 std::vector<GridPoint> Grid() {
@@ -82,8 +81,7 @@ std::vector<GridPoint> Grid() {
   return grid;
 }
 
-INSTANTIATE_TEST_SUITE_P(DensityTemperatureGrid, HelmholtzDerivatives,
-                         ::testing::ValuesIn(Grid()));
+INSTANTIATE_TEST_SUITE_P(DensityTemperatureGrid, HelmholtzDerivatives, ::testing::ValuesIn(Grid()));
 
 }  // namespace
 }  // namespace reference

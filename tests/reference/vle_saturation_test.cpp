@@ -55,8 +55,8 @@ TEST_P(SaturationLine, SlopeFollowsClausiusClapeyron) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TriplePointToCritical, SaturationLine,
-                         ::testing::Values(195.5, 200.0, 215.0, 239.8, 260.0, 273.15, 300.0,
-                                           330.0, 360.0, 390.0, 400.0, 404.0, 405.3, 405.5));
+                         ::testing::Values(195.5, 200.0, 215.0, 239.8, 260.0, 273.15, 300.0, 330.0,
+                                           360.0, 390.0, 400.0, 404.0, 405.3, 405.5));
 
 // International Institute of Refrigeration basis: the saturated liquid at
 // 0 degC has h = 200 kJ/kg and s = 1 kJ/(kg K).
