@@ -43,6 +43,7 @@ class BlockWriter {
   }
   void Flush() {
     std::fwrite(text_.data(), 1, text_.size(), file_);
+    std::fflush(file_);
     text_.clear();
   }
 

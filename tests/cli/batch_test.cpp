@@ -4,9 +4,13 @@
 #include "cli/batch.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/json_output.h"
@@ -159,6 +163,37 @@ TEST(Batch, RefusesAnOverlongLineAndGoesOn) {
     EXPECT_EQ(lines[1], "{\"error\":\"the line is longer than 4096 characters\"}");
     EXPECT_EQ(lines[2], Processed("p=8 x=0", true));
   }
+}
+
+// A program that feeds states one at a time through a pipe and waits for
+// each answer gets it while the input stays open. The wait for the answer is
+// bounded so that a missing one fails instead of hanging.
+TEST(Batch, AnswersALineWhileTheInputStaysOpen) {
+  int input[2];
+  int output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  std::FILE* out = fdopen(output[1], "w");
+  ASSERT_NE(out, nullptr);
+  std::thread batch([&] {
+    cli::RunBatch(input[0], out, kClassic, true);
+    std::fclose(out);
+  });
+  const std::string line = "p=8 x=1\n";
+  ASSERT_EQ(write(input[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  std::string answer;
+  pollfd ready{output[0], POLLIN, 0};
+  while (answer.find('\n') == std::string::npos && poll(&ready, 1, 20000) == 1) {
+    char block[512];
+    const ssize_t count = read(output[0], block, sizeof block);
+    if (count <= 0) break;
+    answer.append(block, static_cast<std::size_t>(count));
+  }
+  close(input[1]);
+  batch.join();
+  close(input[0]);
+  close(output[0]);
+  EXPECT_EQ(answer, Processed("p=8 x=1", true) + "\n");
 }
 
 }  // namespace
