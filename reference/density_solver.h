@@ -24,7 +24,10 @@ double DensityInBracket(const TauFactors& factors, double T, double p, double lo
 //   liquid: rho_limit <= rho, rho_limit the saturated liquid density.
 // A pressure beyond the limit's own (rounding at the saturation line, or the
 // critical band of SaturationAtT) gives the limit density.
-double VapourDensity(const TauFactors& factors, double T, double p, double rho_limit);
-double LiquidDensity(const TauFactors& factors, double T, double p, double rho_limit);
+// A positive `guess` (a nearby state's density) replaces the built-in start.
+double VapourDensity(const TauFactors& factors, double T, double p, double rho_limit,
+                     double guess = 0);
+double LiquidDensity(const TauFactors& factors, double T, double p, double rho_limit,
+                     double guess = 0);
 
 }  // namespace reference

@@ -64,9 +64,9 @@ struct IsobarProblem {
                    " K");
 }
 
-EosProperties Evaluate(const IsobarProblem& problem, double T, bool& liquid) {
+EosProperties Evaluate(const IsobarProblem& problem, double T, double rho_guess, bool& liquid) {
   const TauFactors factors(kReducingTemperature / T);
-  const PhaseDensity density = DensityAtTP(factors, T, problem.p, problem.branch);
+  const PhaseDensity density = DensityAtTP(factors, T, problem.p, problem.branch, rho_guess);
   liquid = density.liquid;
   return PropertiesAt(factors, T, density.rho);
 }
@@ -78,19 +78,29 @@ EosProperties Evaluate(const IsobarProblem& problem, double T, bool& liquid) {
 State SolveTemperature(const IsobarProblem& problem, End lo, End hi, double guess) {
   double T = std::clamp(guess, lo.T, hi.T);
   if (!(T > lo.T && T < hi.T)) T = 0.5 * (lo.T + hi.T);
+  double rho = 0;
   for (int i = 0; i < kMaxIterations; ++i) {
     bool liquid = false;
-    const EosProperties e = Evaluate(problem, T, liquid);
+    const EosProperties e = Evaluate(problem, T, rho, liquid);
+    rho = e.rho;
     const double f = ValueOf(e, problem.property) - problem.target;
-    const bool at_end = T == lo.T || T == hi.T;
+    const double slope = SlopeOf(e, problem.property);
+    // Converged when the Newton step is below 1e-12 T (h then within about
+    // 1e-6 J/kg) or the bracket has closed to that width.
+    const bool converged =
+        f == 0 || (slope > 0 && std::abs(f / slope) <= 1e-12 * T) || hi.T - lo.T <= 1e-12 * T;
+    if (converged) {
+      State state = SinglePhaseState(e, SinglePhase(T, problem.p, liquid));
+      state.p = problem.p;
+      return state;
+    }
     if (f < 0) {
       if (T == hi.T) OutOfRange(problem);
       lo = {T, true};
     } else {
-      if (T == lo.T && f > 0) OutOfRange(problem);
+      if (T == lo.T) OutOfRange(problem);
       hi = {T, true};
     }
-    const double slope = SlopeOf(e, problem.property);
     double next = slope > 0 ? T - f / slope : 0.5 * (lo.T + hi.T);
     if (!(next > lo.T && next < hi.T)) {
       if (next <= lo.T && !lo.known) {
@@ -100,12 +110,6 @@ State SolveTemperature(const IsobarProblem& problem, End lo, End hi, double gues
       } else {
         next = 0.5 * (lo.T + hi.T);
       }
-    }
-    const bool converged = std::abs(next - T) <= 1e-12 * T || hi.T - lo.T <= 1e-12 * T;
-    if (f == 0 || (converged && !at_end)) {
-      State state = SinglePhaseState(e, SinglePhase(T, problem.p, liquid));
-      state.p = problem.p;
-      return state;
     }
     T = next;
   }

@@ -24,7 +24,8 @@ bool UsableLiquidLimit(const TauFactors& factors, double T, double p, double rho
   return at.p <= p && at.dp_drho > 0;
 }
 
-PhaseDensity FromSaturation(const TauFactors& factors, double T, double p, Branch branch) {
+PhaseDensity FromSaturation(const TauFactors& factors, double T, double p, Branch branch,
+                            double guess) {
   const SaturationPoint sat = SaturationAtT(T);
   if (branch == Branch::Stable) {
     if (p == sat.p) return {sat.rho_vapour, false, true};
@@ -32,17 +33,18 @@ PhaseDensity FromSaturation(const TauFactors& factors, double T, double p, Branc
   }
   if (branch == Branch::Vapour) {
     if (p >= sat.p) return {sat.rho_vapour, false, false};
-    return {VapourDensity(factors, T, p, sat.rho_vapour), false, false};
+    return {VapourDensity(factors, T, p, sat.rho_vapour, guess), false, false};
   }
   if (p <= sat.p) return {sat.rho_liquid, true, false};
-  return {LiquidDensity(factors, T, p, sat.rho_liquid), true, false};
+  return {LiquidDensity(factors, T, p, sat.rho_liquid, guess), true, false};
 }
 
 }  // namespace
 
-PhaseDensity DensityAtTP(const TauFactors& factors, double T, double p, Branch branch) {
+PhaseDensity DensityAtTP(const TauFactors& factors, double T, double p, Branch branch,
+                         double guess) {
   if (T >= kCriticalTemperature) {
-    return {VapourDensity(factors, T, p, kMaximumDensity), false, false};
+    return {VapourDensity(factors, T, p, kMaximumDensity, guess), false, false};
   }
   const double p_ancillary = AncillarySaturationPressure(T);
   const bool clearly_vapour = p < p_ancillary * (1.0 - kAncillaryMargin);
@@ -50,16 +52,16 @@ PhaseDensity DensityAtTP(const TauFactors& factors, double T, double p, Branch b
   if (clearly_vapour && branch != Branch::Liquid) {
     const double limit = AncillaryVapourDensity(T) * kMolarMass;
     if (UsableVapourLimit(factors, T, p, limit)) {
-      return {VapourDensity(factors, T, p, limit), false, false};
+      return {VapourDensity(factors, T, p, limit, guess), false, false};
     }
   }
   if (clearly_liquid && branch != Branch::Vapour) {
     const double limit = AncillaryLiquidDensity(T) * kMolarMass;
     if (UsableLiquidLimit(factors, T, p, limit)) {
-      return {LiquidDensity(factors, T, p, limit), true, false};
+      return {LiquidDensity(factors, T, p, limit, guess), true, false};
     }
   }
-  return FromSaturation(factors, T, p, branch);
+  return FromSaturation(factors, T, p, branch, guess);
 }
 
 }  // namespace reference

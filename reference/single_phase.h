@@ -20,7 +20,9 @@ struct PhaseDensity {
 
 // `factors` are those of tau = Tc / T. Above Tc the branch is ignored. A
 // forced branch whose side of the saturation line rounding has crossed gets
-// the saturated density of that branch.
-PhaseDensity DensityAtTP(const TauFactors& factors, double T, double p, Branch branch);
+// the saturated density of that branch. A positive `guess` starts the
+// iteration (callers stepping along an isobar pass the last density).
+PhaseDensity DensityAtTP(const TauFactors& factors, double T, double p, Branch branch,
+                         double guess = 0);
 
 }  // namespace reference
