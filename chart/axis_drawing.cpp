@@ -1,4 +1,3 @@
-#include "chart/axis_panel.h"
 #include "chart/axis_side.h"
 #include "chart/chart_axis.h"
 #include "chart/tick_engine.h"
@@ -111,7 +110,7 @@ void DrawTextBlock(TChartCanvas3D& canvas, AxisSide side, int angle, TPoint anch
 // Axis texts are drawn in their font over a clear brush (in the chart's
 // colour), so nothing behind them is painted; white text would vanish on
 // paper and is printed black.
-void PrepareText(TCustomAxisPanel& chart, const TChartFont& font)
+void PrepareText(TCustomChartPanel& chart, const TChartFont& font)
 {
     chart.ApplyFont(font);
     TChartCanvas3D& canvas = *chart.Canvas();
@@ -125,7 +124,7 @@ void PrepareText(TCustomAxisPanel& chart, const TChartFont& font)
 // A tick across the axis at pos: it starts gap pixels outward of the axis
 // line and runs length pixels on the same way (negative values run inward).
 // A length beyond the panel's size shows nothing more, so it is held there.
-void DrawTick(TCustomAxisPanel& chart, const TCustomChartAxis& axis, int pos, int gap, long long length)
+void DrawTick(TCustomChartPanel& chart, const TCustomChartAxis& axis, int pos, int gap, long long length)
 {
     const TRect& panel = chart.PanelRect();
     const long long reach = static_cast<long long>(panel.Width()) + panel.Height();
@@ -172,15 +171,15 @@ std::vector<int> Midpoints(const std::vector<int>& positions)
 // line, ticks and grid. The depth axis has nothing to show in 2D.
 void TCustomChartAxis::DrawAxis()
 {
-    if (!fChart || fDepth)
+    if (!fHost || fDepth)
         return;
     const double step = ComputeLabelStep();
-    const TRect& plot = fChart->ChartRect();
+    const TRect& plot = Panel().ChartRect();
     fAxisLinePos = ShiftByPositionPercent(EdgeOf(plot, SideOf(*this)), plot);
     DrawTitle();
     fTicks.clear();
     if (step > 0 && fScale.Max() >= fScale.Min()) {
-        PrepareText(*fChart, fLabelsFont);
+        PrepareText(Panel(), fLabelsFont);
         const TAxisLabelStyle style = ResolveLabelStyle();
         if (style == talValue && fLogarithmic && fIncrement == 0)
             DrawLogarithmicLabels();
@@ -188,7 +187,7 @@ void TCustomChartAxis::DrawAxis()
             DrawLinearLabels(step);
         else if (style == talText || style == talMark)
             DrawSeriesLabels(style);
-        fChart->Canvas()->SetTextAlign(TA_LEFT | TA_TOP);
+        Panel().Canvas()->SetTextAlign(TA_LEFT | TA_TOP);
     }
     DrawTicksAndGrid();
 }
@@ -199,10 +198,10 @@ void TCustomChartAxis::DrawTitle()
 {
     if (fTitle.Caption().isEmpty())
         return;
-    PrepareText(*fChart, fTitle.Font());
+    PrepareText(Panel(), fTitle.Font());
     const TPoint anchor = fHorizontal ? TPoint{fScale.PixelCenter(), fTitlePos} : TPoint{fTitlePos, fScale.PixelCenter()};
-    DrawTextBlock(*fChart->Canvas(), SideOf(*this), fTitle.Angle(), anchor, fTitle.Caption());
-    fChart->Canvas()->SetTextAlign(TA_LEFT | TA_TOP);
+    DrawTextBlock(*Panel().Canvas(), SideOf(*this), fTitle.Angle(), anchor, fTitle.Caption());
+    Panel().Canvas()->SetTextAlign(TA_LEFT | TA_TOP);
 }
 
 // Level labels: centred under (bottom) or over (top) their pixel, or
@@ -211,7 +210,7 @@ void TCustomChartAxis::DrawTitle()
 void TCustomChartAxis::DrawLabelText(int pixel, const QString& text)
 {
     const TPoint anchor = fHorizontal ? TPoint{pixel, fLabelsPos} : TPoint{fLabelsPos, pixel};
-    DrawTextBlock(*fChart->Canvas(), SideOf(*this), fLabelsAngle, anchor, text);
+    DrawTextBlock(*Panel().Canvas(), SideOf(*this), fLabelsAngle, anchor, text);
 }
 
 // The far-side axes stand at the back of the 3-D depth (0 in 2D); the wall
@@ -220,15 +219,15 @@ void TCustomChartAxis::DrawAxisLine()
 {
     if (!fAxisPen.Visible())
         return;
-    TChartCanvas3D& canvas = *fChart->Canvas();
+    TChartCanvas3D& canvas = *Panel().Canvas();
     canvas.ApplyChartPen(fAxisPen);
-    const int depth = fFarSide ? fChart->Width3D() : 0;
+    const int depth = fFarSide ? Panel().Width3D() : 0;
     int start = fScale.PixelStart();
     int end = fScale.PixelEnd();
     if (!fFarSide && fHorizontal)
-        start -= fChart->WallSizeFor(fChart->LeftAxis());
+        start -= fHost->CrossWallSize(this);
     else if (!fFarSide)
-        end += fChart->WallSizeFor(fChart->BottomAxis());
+        end += fHost->CrossWallSize(this);
     if (fHorizontal)
         canvas.DrawHorizontalSegment3D(start, end, fAxisLinePos, depth);
     else
@@ -239,20 +238,20 @@ void TCustomChartAxis::DrawAxisLine()
 // inside it; the grid lies between them in the drawing order.
 void TCustomChartAxis::DrawTicksAndGrid()
 {
-    TChartCanvas3D& canvas = *fChart->Canvas();
+    TChartCanvas3D& canvas = *Panel().Canvas();
     DrawAxisLine();
     if (fTicksPen.Visible()) {
         canvas.ApplyChartPen(fTicksPen);
         for (const int t : fTicks)
-            DrawTick(*fChart, *this, t, 1, fTickLength);
+            DrawTick(Panel(), *this, t, 1, fTickLength);
     }
     if (fGridPen.Visible())
-        DrawGridLines(canvas, fGridPen, fHorizontal, fChart->ChartRect(),
+        DrawGridLines(canvas, fGridPen, fHorizontal, Panel().ChartRect(),
                       fGridCentered ? Midpoints(fTicks) : fTicks);
     if (fTicksInnerPen.Visible()) {
         canvas.ApplyChartPen(fTicksInnerPen);
         for (const int t : fTicks)
-            DrawTick(*fChart, *this, t, -1, -static_cast<long long>(fTickInnerLength));
+            DrawTick(Panel(), *this, t, -1, -static_cast<long long>(fTickInnerLength));
     }
     DrawMinorTicks();
 }
@@ -260,12 +259,12 @@ void TCustomChartAxis::DrawTicksAndGrid()
 void TCustomChartAxis::DrawMinorTicks()
 {
     const std::vector<int> minor = MinorTickPositions(fTicks, fMinorTickCount, fScale, fLogarithmicBase);
-    TChartCanvas3D& canvas = *fChart->Canvas();
+    TChartCanvas3D& canvas = *Panel().Canvas();
     if (fMinorTicksPen.Visible()) {
         canvas.ApplyChartPen(fMinorTicksPen);
         for (const int p : minor)
-            DrawTick(*fChart, *this, p, 1, fMinorTickLength);
+            DrawTick(Panel(), *this, p, 1, fMinorTickLength);
     }
     if (fMinorGridPen.Visible())
-        DrawGridLines(canvas, fMinorGridPen, fHorizontal, fChart->ChartRect(), minor);
+        DrawGridLines(canvas, fMinorGridPen, fHorizontal, Panel().ChartRect(), minor);
 }

@@ -1,7 +1,5 @@
-#include "chart/axis_panel.h"
 #include "chart/axis_side.h"
 #include "chart/chart_axis.h"
-#include "chart/chart_series.h"
 #include "chart/number_format.h"
 #include "chart/tick_engine.h"
 
@@ -27,8 +25,8 @@ bool IsRightAngle0(int angle)
 double TCustomChartAxis::ComputeLabelStep()
 {
     int size = 0;
-    if (fChart) {
-        fChart->ApplyFont(fLabelsFont);
+    if (fHost) {
+        Panel().ApplyFont(fLabelsFont);
         size = fHorizontal ? std::max(LabelWidth(fScale.Min()), LabelWidth(fScale.Max()))
                            : std::max(LabelHeight(fScale.Min()), LabelHeight(fScale.Max()));
     }
@@ -39,18 +37,18 @@ double TCustomChartAxis::ComputeLabelStep()
 // The widest line, or the height of all lines for labels turned upright.
 int TCustomChartAxis::LabelWidth(double value)
 {
-    const TTextExtent extent = fChart->MultiLineTextExtent(FormatAxisLabel(value));
+    const TTextExtent extent = Panel().MultiLineTextExtent(FormatAxisLabel(value));
     if (IsRightAngle90(fLabelsAngle))
-        return fChart->Canvas()->LineHeight() * extent.Lines;
+        return Panel().Canvas()->LineHeight() * extent.Lines;
     return extent.Width;
 }
 
 // The height of all lines, or the widest line for labels turned upright.
 int TCustomChartAxis::LabelHeight(double value)
 {
-    const TTextExtent extent = fChart->MultiLineTextExtent(FormatAxisLabel(value));
+    const TTextExtent extent = Panel().MultiLineTextExtent(FormatAxisLabel(value));
     if (IsRightAngle0(fLabelsAngle))
-        return fChart->Canvas()->LineHeight() * extent.Lines;
+        return Panel().Canvas()->LineHeight() * extent.Lines;
     return extent.Width;
 }
 
@@ -72,16 +70,9 @@ TAxisLabelStyle TCustomChartAxis::ResolveLabelStyle() const
         return fLabelStyle;
     if (fDepth)
         return talValue;
-    if (!fChart || !fChart->HasActiveSeriesOn(this))
+    if (!fHost || !fHost->HasActiveSeriesOn(this))
         return talNone;
-    for (const TChartSeries* series : fChart->SeriesList()) {
-        if (!series->Active() || !series->IsOnAxis(this) || series->Count() == 0)
-            continue;
-        const bool labelsRunHere = series->YMandatory() == fHorizontal;
-        if (labelsRunHere && !series->PointLabel(0).isEmpty())
-            return talText;
-    }
-    return talValue;
+    return fHost->PointLabelsRunAlong(this) ? talText : talValue;
 }
 
 void TCustomChartAxis::AddTick(int pixel)
@@ -124,14 +115,6 @@ void TCustomChartAxis::DrawLogarithmicLabels()
 
 namespace {
 
-bool HasPointLabels(const TChartSeries& series)
-{
-    for (int i = 0; i < series.Count(); ++i)
-        if (!series.PointLabel(i).isEmpty())
-            return true;
-    return false;
-}
-
 // The pixels a series label claims along its axis, Low to High (exclusive).
 struct LabelSpan {
     int Low = 0;
@@ -150,46 +133,26 @@ LabelSpan SpanAround(int pixel, int size, int separation)
 
 } // namespace
 
-// Series labels run over the visible point indices of the labelled series;
-// at each index the first series with a label there gives the text and the
-// position. With a separation a label is drawn only clear of the last one
-// drawn; with none, every label is drawn.
+// Series labels are the chart's labelled points in index order. With a
+// separation a label is drawn only clear of the last one drawn; with none,
+// every label is drawn.
 void TCustomChartAxis::DrawSeriesLabels(TAxisLabelStyle style)
 {
-    std::vector<TChartSeries*> labelled;
-    int first = -1;
-    int last = -1;
-    for (TChartSeries* series : fChart->SeriesList()) {
-        if (!series->Active() || !series->IsOnAxis(this) || !HasPointLabels(*series))
-            continue;
-        series->FindVisibleRange();
-        if (series->FirstVisible() < 0)
-            continue;
-        first = labelled.empty() ? series->FirstVisible() : std::min(first, series->FirstVisible());
-        last = std::max(last, series->LastVisible());
-        labelled.push_back(series);
-    }
     std::optional<LabelSpan> previous;
-    for (int index = first; index >= 0 && index <= last; ++index) {
-        const auto owner = std::find_if(labelled.begin(), labelled.end(), [index](const TChartSeries* s) {
-            return index < s->Count() && !s->PointLabel(index).isEmpty();
-        });
-        if (owner == labelled.end())
-            continue;
-        const TChartSeries& series = **owner;
-        const double value = fHorizontal ? series.PointX(index) : series.PointY(index);
+    for (const TAxisPointLabel& label : fHost->PointLabelsOn(this)) {
+        const double value = label.Value;
         if (value < fScale.Min() || value > fScale.Max())
             continue;
         const int p = ValueToPixel(value);
-        const QString text = style == talMark ? series.MarkText(index) : series.PointLabel(index);
+        const QString text = fHost->PointLabelText(label, style == talMark);
         if (!fTickOnLabelsOnly)
             AddTick(p);
         if (!fLabels)
             continue;
         if (fLabelsSeparation != 0) {
-            const TTextExtent extent = fChart->MultiLineTextExtent(text);
+            const TTextExtent extent = Panel().MultiLineTextExtent(text);
             const bool byWidth = fHorizontal && !IsRightAngle90(fLabelsAngle);
-            const int size = byWidth ? extent.Width : fChart->Canvas()->LineHeight() * extent.Lines;
+            const int size = byWidth ? extent.Width : Panel().Canvas()->LineHeight() * extent.Lines;
             const LabelSpan span = SpanAround(p, size, fLabelsSeparation);
             if (previous && span.Overlaps(*previous))
                 continue;

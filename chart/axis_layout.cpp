@@ -1,17 +1,10 @@
-#include "chart/axis_panel.h"
 #include "chart/axis_side.h"
 #include "chart/chart_axis.h"
-#include "chart/chart_series.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 namespace {
-
-// Only the first five axes of the list (the built-in ones) take room out of
-// the chart rectangle; any later axis is placed on it without taking room.
-constexpr std::size_t AxesWithRoom = 5;
 
 bool IsUpright(int angle)
 {
@@ -30,45 +23,7 @@ bool RunsAlongAxis(bool horizontal, int angle)
     return horizontal ? IsLevel(angle) : IsUpright(angle);
 }
 
-// The widest point label (marks false) or mark text (marks true) of all the
-// series of the chart, in the current canvas font.
-int WidestSeriesText(const TCustomAxisPanel& chart, bool marks)
-{
-    int widest = 0;
-    for (const TChartSeries* series : chart.SeriesList()) {
-        for (int i = 0; i < series->Count(); ++i) {
-            const QString text = marks ? series->MarkText(i) : series->PointLabel(i);
-            widest = std::max(widest, chart.MultiLineTextExtent(text).Width);
-        }
-    }
-    return widest;
-}
-
 } // namespace
-
-// The bottom axis takes its room first, the left axis then takes its room
-// from what the bottom axis left, and so on in list order; an axis that
-// would leave nothing of the chart rectangle takes none.
-void TCustomAxisPanel::LayoutAxes()
-{
-    const auto& axes = AxisList();
-    for (TCustomChartAxis* axis : axes)
-        axis->RecalcScale();
-    TRect plot = ChartRect();
-    for (std::size_t i = 0; i < axes.size(); ++i) {
-        if (!AxisIsDrawn(axes[i]))
-            continue;
-        TRect rest = plot;
-        axes[i]->ReserveAxisSpace(rest, i < AxesWithRoom);
-        const TRect common = IntersectRects(rest, plot);
-        if (!common.IsEmpty())
-            plot = common;
-    }
-    SetChartRect(plot);
-    UpdateChartRectMetrics();
-    for (TCustomChartAxis* axis : axes)
-        axis->PlaceAxisPixels();
-}
 
 // Title, labels and ticks are stacked outward from the plot: the title at
 // the rectangle's old edge, the labels inside it, the ticks next to the
@@ -95,7 +50,7 @@ void TCustomChartAxis::ReserveAxisSpace(TRect& rect, bool inflate)
         fLabelsPos = EdgeOf(rect, side);
     }
     const int ticks =
-        SaturatePixel(static_cast<long long>(TickSize()) + (fChart ? fChart->WallSizeFor(this) : 0));
+        SaturatePixel(static_cast<long long>(TickSize()) + (fHost ? fHost->WallSizeFor(this) : 0));
     if (ticks > 0)
         ShrinkSide(rect, side, ticks);
     fTitlePos = ShiftByPositionPercent(fTitlePos, rect);
@@ -126,10 +81,10 @@ int TCustomChartAxis::TickSize() const
 
 int TCustomChartAxis::TitleRoom()
 {
-    if (fTitleSize != 0 || !fChart)
+    if (fTitleSize != 0 || !fHost)
         return fTitleSize;
-    fChart->ApplyFont(fTitle.Font());
-    TChartCanvas3D* canvas = fChart->Canvas();
+    Panel().ApplyFont(fTitle.Font());
+    TChartCanvas3D* canvas = Panel().Canvas();
     if (RunsAlongAxis(fHorizontal, fTitle.Angle()))
         return canvas->LineHeight();
     return canvas->MeasureTextWidth(fTitle.Caption());
@@ -138,18 +93,18 @@ int TCustomChartAxis::TitleRoom()
 // Multi-line labels lying along the axis still take one line height.
 int TCustomChartAxis::LabelsRoom()
 {
-    if (fLabelsSize != 0 || !fChart)
+    if (fLabelsSize != 0 || !fHost)
         return fLabelsSize;
-    fChart->ApplyFont(fLabelsFont);
+    Panel().ApplyFont(fLabelsFont);
     if (RunsAlongAxis(fHorizontal, fLabelsAngle))
-        return fChart->Canvas()->LineHeight();
+        return Panel().Canvas()->LineHeight();
     switch (ResolveLabelStyle()) {
     case talValue:
         return WidestValueLabel();
     case talMark:
-        return WidestSeriesText(*fChart, true);
+        return fHost->WidestPointText(true);
     case talText:
-        return WidestSeriesText(*fChart, false);
+        return fHost->WidestPointText(false);
     default:
         return 0;
     }
@@ -168,7 +123,7 @@ int TCustomChartAxis::WidestValueLabel()
         low = step * std::trunc(fScale.Min() / step);
         high = step * std::trunc(fScale.Max() / step);
     }
-    const int widest = std::max(fChart->MultiLineTextExtent(FormatAxisLabel(high)).Width,
-                                fChart->MultiLineTextExtent(FormatAxisLabel(low)).Width);
-    return widest + fChart->Canvas()->MeasureTextWidth(QStringLiteral(" "));
+    const int widest = std::max(Panel().MultiLineTextExtent(FormatAxisLabel(high)).Width,
+                                Panel().MultiLineTextExtent(FormatAxisLabel(low)).Width);
+    return widest + Panel().Canvas()->MeasureTextWidth(QStringLiteral(" "));
 }

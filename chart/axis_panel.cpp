@@ -5,6 +5,15 @@
 #include "chart/chart_series.h"
 
 #include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// Only the first five axes of the list (the built-in ones) take room out of
+// the chart rectangle; any later axis is placed on it without taking room.
+constexpr std::size_t AxesWithRoom = 5;
+
+} // namespace
 
 TCustomAxisPanel::TCustomAxisPanel(QWidget* parent) : TCustomChartPanelExtended(parent)
 {
@@ -145,6 +154,19 @@ int TCustomAxisPanel::WallSizeFor(const TCustomChartAxis*) const
     return 0;
 }
 
+// A horizontal axis meets the left wall, a vertical one the bottom wall.
+int TCustomAxisPanel::CrossWallSize(const TCustomChartAxis* axis) const
+{
+    return WallSizeFor(axis->IsHorizontal() ? static_cast<const TCustomChartAxis*>(fLeftAxis) : fBottomAxis);
+}
+
+TCustomChartAxis* TCustomAxisPanel::AxisOnSide(bool horizontal, bool farSide) const
+{
+    if (horizontal)
+        return farSide ? fTopAxis : fBottomAxis;
+    return farSide ? fRightAxis : fLeftAxis;
+}
+
 bool TCustomAxisPanel::HasActiveSeriesOn(const TCustomChartAxis* axis) const
 {
     return std::any_of(fSeries.begin(), fSeries.end(), [axis](const TChartSeries* s) {
@@ -166,6 +188,30 @@ bool TCustomAxisPanel::AxisIsDrawn(const TCustomChartAxis* axis) const
     return std::any_of(fSeries.begin(), fSeries.end(), [axis](const TChartSeries* s) {
         return s->Active() && s->UsesAxes() && s->IsOnAxis(axis);
     });
+}
+
+// The bottom axis takes its room first, the left axis then takes its room
+// from what the bottom axis left, and so on in list order; an axis that
+// would leave nothing of the chart rectangle takes none.
+void TCustomAxisPanel::LayoutAxes()
+{
+    const auto& axes = AxisList();
+    for (TCustomChartAxis* axis : axes)
+        axis->RecalcScale();
+    TRect plot = ChartRect();
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        if (!AxisIsDrawn(axes[i]))
+            continue;
+        TRect rest = plot;
+        axes[i]->ReserveAxisSpace(rest, i < AxesWithRoom);
+        const TRect common = IntersectRects(rest, plot);
+        if (!common.IsEmpty())
+            plot = common;
+    }
+    SetChartRect(plot);
+    UpdateChartRectMetrics();
+    for (TCustomChartAxis* axis : axes)
+        axis->PlaceAxisPixels();
 }
 
 void TCustomAxisPanel::PaintAxes()

@@ -1,5 +1,7 @@
 #pragma once
+#include "chart/axis_host.h"
 #include "chart/chart_panel_extended.h"
+#include "chart/series_host.h"
 
 #include <QString>
 
@@ -15,7 +17,7 @@ class TChartDepthAxis;
 // Adds the series list, the axis list and the painting sequence. The list
 // order of the series is their drawing order; the axes are laid out and
 // drawn in the order bottom, top, left, right, depth.
-class TCustomAxisPanel : public TCustomChartPanelExtended {
+class TCustomAxisPanel : public TCustomChartPanelExtended, public TSeriesHost, public TAxisHost {
 public:
     explicit TCustomAxisPanel(QWidget* parent = nullptr);
     ~TCustomAxisPanel() override;
@@ -23,8 +25,8 @@ public:
     // Series list. Adding a series already in the list does nothing; a series
     // with colour clDefault gets a free palette colour; the panel becomes its
     // parent and owns it. Removing a series hands it back to the caller.
-    void AddSeries(TChartSeries* series);
-    void RemoveSeries(TChartSeries* series);
+    void AddSeries(TChartSeries* series) override;
+    void RemoveSeries(TChartSeries* series) override;
     int SeriesCount() const { return static_cast<int>(fSeries.size()); }
     TChartSeries* Series(int index) const { return fSeries.at(static_cast<std::size_t>(index)); }
     const std::vector<TChartSeries*>& SeriesList() const { return fSeries; }
@@ -44,7 +46,7 @@ public:
 
     bool AxisVisible() const { return fAxisVisible; }
     void SetAxisVisible(bool value);
-    bool ClipPoints() const { return fClipPoints; }
+    bool ClipPoints() const override { return fClipPoints; }
     void SetClipPoints(bool value);
     bool View3DWalls() const { return fView3DWalls; }
     void SetView3DWalls(bool value);
@@ -69,13 +71,26 @@ public:
     virtual void LayoutAxes();
     // Series pixel margins widen the top, left, right and bottom axes.
     virtual void ApplySeriesMargins();
-    virtual int WallSizeFor(const TCustomChartAxis* axis) const;
     virtual void PaintTitles() {}
     virtual void PaintWalls() {}
     bool AxisIsDrawn(const TCustomChartAxis* axis) const;
-    // The smallest or largest X or Y value of the series counted for an axis.
-    double SeriesExtreme(const TCustomChartAxis* axis, bool wantMinimum, bool alongX) const;
-    bool HasActiveSeriesOn(const TCustomChartAxis* axis) const;
+
+    // What the series see of the chart.
+    TCustomAxisPanel* AxisPanel() override { return this; }
+    TCustomChartPanel& Panel() override { return *this; }
+    TCustomChartAxis* AxisOnSide(bool horizontal, bool farSide) const override;
+    const TChartLegend* MarksLegend() const override { return nullptr; }
+
+    // What the axes see of the chart's series.
+    double SeriesExtreme(const TCustomChartAxis* axis, bool wantMinimum, bool alongX) const override;
+    bool HasActiveSeriesOn(const TCustomChartAxis* axis) const override;
+    bool HasDateTimeValuesOn(const TCustomChartAxis* axis) const override;
+    bool PointLabelsRunAlong(const TCustomChartAxis* axis) const override;
+    std::vector<TAxisPointLabel> PointLabelsOn(const TCustomChartAxis* axis) override;
+    QString PointLabelText(const TAxisPointLabel& label, bool markText) const override;
+    int WidestPointText(bool markText) const override;
+    int WallSizeFor(const TCustomChartAxis* axis) const override;
+    int CrossWallSize(const TCustomChartAxis* axis) const override;
 
 private:
     void PaintAxes();

@@ -1,4 +1,3 @@
-#include "chart/axis_panel.h"
 #include "chart/chart_axis.h"
 
 #include <utility>
@@ -7,10 +6,10 @@
 // validation, no repaint.
 void TCustomChartAxis::RecalcScale()
 {
-    if (fChart && (fAutomatic || fAutomaticMaximum))
-        fMaximum = fChart->SeriesExtreme(this, false, fHorizontal);
-    if (fChart && (fAutomatic || fAutomaticMinimum))
-        fMinimum = fChart->SeriesExtreme(this, true, fHorizontal);
+    if (fHost && (fAutomatic || fAutomaticMaximum))
+        fMaximum = fHost->SeriesExtreme(this, false, fHorizontal);
+    if (fHost && (fAutomatic || fAutomaticMinimum))
+        fMinimum = fHost->SeriesExtreme(this, true, fHorizontal);
     SetScaleEnds(fMinimum, fMaximum);
 }
 
@@ -28,9 +27,9 @@ void TCustomChartAxis::SetPixels(int start, int end)
 // axes) or height (vertical axes), rounded halves to even.
 void TCustomChartAxis::PlaceAxisPixels()
 {
-    if (!fChart)
+    if (!fHost)
         return;
-    const TRect& r = fChart->ChartRect();
+    const TRect& r = Panel().ChartRect();
     const int origin = fHorizontal ? r.Left : r.Top;
     const double extent = fHorizontal ? r.Width() : r.Height();
     SetPixels(origin + RoundHalfEven(0.01 * extent * fStartPosition),

@@ -1,18 +1,17 @@
 #include "chart/axis_title.h"
 
-#include "chart/chart_axis.h"
 #include "chart/chart_exception.h"
 
-TChartAxisTitle::TChartAxisTitle(TCustomChartAxis* axis, int defaultAngle)
-    : fAxis(axis), fAngle(defaultAngle)
+TChartAxisTitle::TChartAxisTitle(TChangeNotifier* notifier, int defaultAngle)
+    : fNotifier(notifier), fAngle(defaultAngle)
 {
     fFont.SetOnChange([this] { Repaint(); });
 }
 
 void TChartAxisTitle::Repaint()
 {
-    if (fAxis)
-        fAxis->Repaint();
+    if (fNotifier)
+        fNotifier->Changed();
 }
 
 void TChartAxisTitle::SetCaption(const QString& value)

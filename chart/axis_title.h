@@ -1,15 +1,14 @@
 #pragma once
+#include "chart/change_notifier.h"
 #include "chart/chart_font.h"
 
 #include <QString>
-
-class TCustomChartAxis;
 
 // The title of an axis: caption, angle (0..359, default the axis's own
 // angle) and font.
 class TChartAxisTitle {
 public:
-    TChartAxisTitle(TCustomChartAxis* axis, int defaultAngle);
+    TChartAxisTitle(TChangeNotifier* notifier, int defaultAngle);
     TChartAxisTitle(const TChartAxisTitle&) = delete;
     TChartAxisTitle& operator=(const TChartAxisTitle&) = delete;
 
@@ -24,7 +23,7 @@ public:
 private:
     void Repaint();
 
-    TCustomChartAxis* fAxis;
+    TChangeNotifier* fNotifier;
     QString fCaption;
     int fAngle;
     TChartFont fFont;

@@ -18,6 +18,7 @@ public:
     TChartWall& LeftWall() { return *fLeftWall; }
     TChartWall& BottomWall() { return *fBottomWall; }
     TChartLegend& Legend() { return *fLegend; }
+    const TChartLegend* MarksLegend() const override { return fLegend.get(); }
 
     // The back wall's colour; writing it also makes the back wall brush solid.
     TColor BackColor() const;

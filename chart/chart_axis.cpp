@@ -1,14 +1,10 @@
 #include "chart/chart_axis.h"
 
-#include "chart/axis_panel.h"
 #include "chart/chart_exception.h"
-#include "chart/chart_series.h"
 
-#include <algorithm>
-
-TCustomChartAxis::TCustomChartAxis(TCustomAxisPanel* chart, bool horizontal, bool farSide, bool depth,
+TCustomChartAxis::TCustomChartAxis(TAxisHost* host, bool horizontal, bool farSide, bool depth,
                                    int defaultTitleAngle)
-    : fChart(chart),
+    : fHost(host),
       fHorizontal(horizontal),
       fFarSide(farSide),
       fDepth(depth),
@@ -30,24 +26,15 @@ TCustomChartAxis::TCustomChartAxis(TCustomAxisPanel* chart, bool horizontal, boo
 
 TCustomChartAxis::~TCustomChartAxis() = default;
 
-TChartDepthAxis::TChartDepthAxis(TCustomAxisPanel* chart) : TCustomChartAxis(chart, false, true, true, 0)
+TChartDepthAxis::TChartDepthAxis(TAxisHost* host) : TCustomChartAxis(host, false, true, true, 0)
 {
     fVisible = false;
 }
 
 void TCustomChartAxis::Repaint()
 {
-    if (fChart)
-        fChart->RequestRepaint();
-}
-
-int TCustomChartAxis::IndexInChart() const
-{
-    if (!fChart)
-        return -1;
-    const auto& axes = fChart->AxisList();
-    const auto it = std::find(axes.begin(), axes.end(), this);
-    return it == axes.end() ? -1 : static_cast<int>(it - axes.begin());
+    if (fHost)
+        Panel().RequestRepaint();
 }
 
 void TCustomChartAxis::SetAutomatic(bool value)
@@ -118,15 +105,7 @@ void TCustomChartAxis::SetIncrement(double value)
 // Some active series on the axis holds date-time values along its direction.
 bool TCustomChartAxis::HasDateTimeValues() const
 {
-    if (!fChart)
-        return false;
-    for (const TChartSeries* series : fChart->SeriesList()) {
-        if (!series->Active() || !series->IsOnAxis(this))
-            continue;
-        if ((fHorizontal ? series->XValues() : series->YValues()).DateTime())
-            return true;
-    }
-    return false;
+    return fHost && fHost->HasDateTimeValuesOn(this);
 }
 
 // Switching on judges the current data: the scale is recomputed first, and

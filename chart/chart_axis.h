@@ -1,6 +1,9 @@
 #pragma once
+#include "chart/axis_host.h"
 #include "chart/axis_title.h"
+#include "chart/change_notifier.h"
 #include "chart/chart_font.h"
+#include "chart/chart_panel.h"
 #include "chart/chart_pen.h"
 #include "chart/chart_types.h"
 #include "chart/scale_map.h"
@@ -8,8 +11,6 @@
 #include <QString>
 
 #include <vector>
-
-class TCustomAxisPanel;
 
 enum TAxisLabelStyle { talAuto, talNone, talValue, talMark, talText };
 
@@ -24,21 +25,19 @@ struct TAxisMargins {
 // One axis of a chart: its properties (with their validations), its range,
 // the mapping between values and pixels, and its drawing. The working state
 // (scale, pixels, positions, tick list) is recomputed at every paint.
-class TCustomChartAxis {
+class TCustomChartAxis : public TChangeNotifier {
 public:
-    TCustomChartAxis(TCustomAxisPanel* chart, bool horizontal, bool farSide, bool depth,
+    TCustomChartAxis(TAxisHost* host, bool horizontal, bool farSide, bool depth,
                      int defaultTitleAngle);
     virtual ~TCustomChartAxis();
     TCustomChartAxis(const TCustomChartAxis&) = delete;
     TCustomChartAxis& operator=(const TCustomChartAxis&) = delete;
 
-    TCustomAxisPanel* ParentChart() const { return fChart; }
+    TAxisHost* Host() const { return fHost; }
     bool IsHorizontal() const { return fHorizontal; }
     bool IsFarSide() const { return fFarSide; }
     bool IsDepth() const { return fDepth; }
     int DefaultTitleAngle() const { return fDefaultTitleAngle; }
-    // Index in the chart's axis list (0 bottom, 1 top, 2 left, 3 right, 4 depth).
-    int IndexInChart() const;
 
     bool Automatic() const { return fAutomatic; }
     void SetAutomatic(bool value);
@@ -148,8 +147,10 @@ public:
     void DrawAxis();
 
     void Repaint();
+    void Changed() override { Repaint(); }
 
 protected:
+    TCustomChartPanel& Panel() const { return fHost->Panel(); }
     void SetScaleEnds(double minimum, double maximum);
     void SetPixels(int start, int end);
     int ShiftByPositionPercent(int coordinate, const TRect& rect) const;
@@ -171,7 +172,7 @@ protected:
     void DrawMinorTicks();
     bool HasDateTimeValues() const;
 
-    TCustomAxisPanel* fChart;
+    TAxisHost* fHost;
     const bool fHorizontal;
     const bool fFarSide;
     const bool fDepth;
@@ -234,5 +235,5 @@ public:
 // The depth axis: invisible, used only in 3D.
 class TChartDepthAxis : public TCustomChartAxis {
 public:
-    explicit TChartDepthAxis(TCustomAxisPanel* chart);
+    explicit TChartDepthAxis(TAxisHost* host);
 };

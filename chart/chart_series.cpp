@@ -1,7 +1,7 @@
 #include "chart/chart_series.h"
 
-#include "chart/axis_panel.h"
 #include "chart/chart_axis.h"
+#include "chart/chart_panel.h"
 
 #include <array>
 
@@ -34,22 +34,22 @@ TChartSeries::TChartSeries()
 
 TChartSeries::~TChartSeries()
 {
-    if (fChart)
-        fChart->RemoveSeries(this);
+    if (fHost)
+        fHost->RemoveSeries(this);
 }
 
 void TChartSeries::Repaint()
 {
-    if (fChart)
-        fChart->RequestRepaint();
+    if (fHost)
+        fHost->Panel().RequestRepaint();
 }
 
-void TChartSeries::SetParentChart(TCustomAxisPanel* chart)
+void TChartSeries::SetParentChart(TSeriesHost* chart)
 {
-    if (chart == fChart)
+    if (chart == fHost)
         return;
-    if (fChart)
-        fChart->RemoveSeries(this);
+    if (fHost)
+        fHost->RemoveSeries(this);
     if (chart)
         chart->AddSeries(this);
 }
@@ -110,18 +110,12 @@ void TChartSeries::SetTitle(const QString& value)
 
 TCustomChartAxis* TChartSeries::GetHorizAxis() const
 {
-    if (!fChart)
-        return nullptr;
-    return fHorizAxis == aTopAxis ? static_cast<TCustomChartAxis*>(fChart->TopAxis())
-                                  : static_cast<TCustomChartAxis*>(fChart->BottomAxis());
+    return fHost ? fHost->AxisOnSide(true, fHorizAxis == aTopAxis) : nullptr;
 }
 
 TCustomChartAxis* TChartSeries::GetVertAxis() const
 {
-    if (!fChart)
-        return nullptr;
-    return fVertAxis == aRightAxis ? static_cast<TCustomChartAxis*>(fChart->RightAxis())
-                                   : static_cast<TCustomChartAxis*>(fChart->LeftAxis());
+    return fHost ? fHost->AxisOnSide(false, fVertAxis == aRightAxis) : nullptr;
 }
 
 bool TChartSeries::IsOnAxis(const TCustomChartAxis* axis) const
@@ -205,7 +199,7 @@ int TChartSeries::PointPixelY(int index) const
 // In 2D every series has depth index 0, so its depth positions are all 0.
 void TChartSeries::PrepareForChartPaint()
 {
-    const int seriesDepth = fChart ? fChart->SeriesWidth3D() : 0;
+    const int seriesDepth = fHost ? fHost->Panel().SeriesWidth3D() : 0;
     fDepthStart = 0;
     fDepthEnd = fDepthStart + seriesDepth;
     fDepthMiddle = (fDepthStart + fDepthEnd) / 2;

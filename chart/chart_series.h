@@ -1,5 +1,7 @@
 #pragma once
+#include "chart/change_notifier.h"
 #include "chart/chart_types.h"
+#include "chart/series_host.h"
 #include "chart/series_marks.h"
 #include "chart/value_list.h"
 
@@ -10,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-class TCustomAxisPanel;
 class TCustomChartAxis;
 
 enum THorizAxis { aTopAxis, aBottomAxis, aBothHorizAxis };
@@ -19,7 +20,7 @@ enum TVertAxis { aLeftAxis, aRightAxis, aBothVertAxis };
 // Base of all series: a named set of points (parallel X, Y, colour and label
 // lists) shown on a chart in one style. Data changes only request a repaint
 // of the chart; nothing is drawn until the next paint.
-class TChartSeries {
+class TChartSeries : public TChangeNotifier {
 public:
     TChartSeries();
     virtual ~TChartSeries();
@@ -59,10 +60,10 @@ public:
     // The chart the series is attached to (not owned). Setting it removes
     // the series from its old chart and adds it to the new one, which then
     // owns it.
-    TCustomAxisPanel* ParentChart() const { return fChart; }
-    void SetParentChart(TCustomAxisPanel* chart);
+    TCustomAxisPanel* ParentChart() const { return fHost ? fHost->AxisPanel() : nullptr; }
+    void SetParentChart(TSeriesHost* chart);
     // Called by the chart's series list only.
-    void AttachToChart(TCustomAxisPanel* chart) { fChart = chart; }
+    void AttachToChart(TSeriesHost* chart) { fHost = chart; }
 
     // The axes the series resolves to (its bottom/left choice for "both").
     TCustomChartAxis* GetHorizAxis() const;
@@ -118,8 +119,13 @@ public:
     int DepthMiddle() const { return fDepthMiddle; }
 
     void Repaint();
+    void Changed() override { Repaint(); }
 
 protected:
+    TSeriesHost* Host() const { return fHost; }
+    // The marks of the visible points, each in its box with its arrow.
+    void PaintMarks();
+
     int fFirstVisible = -1;
     int fLastVisible = -1;
     int fDepthStart = 0;
@@ -142,7 +148,7 @@ private:
     bool fShowInLegend = true;
     QString fTitle;
     Qt::CursorShape fCursor = Qt::ArrowCursor;
-    TCustomAxisPanel* fChart = nullptr;
+    TSeriesHost* fHost = nullptr;
     std::vector<TColor> fColors;
     std::vector<QString> fLabels; // an empty text stands for no label
 };

@@ -1,5 +1,5 @@
-#include "chart/axis_panel.h"
 #include "chart/chart_axis.h"
+#include "chart/chart_panel.h"
 #include "chart/chart_series.h"
 #include "chart/custom_series.h"
 
@@ -21,7 +21,7 @@ bool InPixelRange(int x, int y)
 // when asked to, and removes the clip again.
 class ChartClip {
 public:
-    ChartClip(TCustomAxisPanel& chart, bool clip, int z0, int z1)
+    ChartClip(TCustomChartPanel& chart, bool clip, int z0, int z1)
         : fCanvas(*chart.Canvas()), fClip(clip)
     {
         if (fClip)
@@ -47,8 +47,8 @@ private:
 // its marks, so that a later series may cover the marks of an earlier one.
 void TChartSeries::PaintSeries()
 {
-    TCustomAxisPanel* chart = ParentChart();
-    if (!chart)
+    TSeriesHost* host = Host();
+    if (!host)
         return;
     FindVisibleRange();
     if (fFirstVisible < 0)
@@ -56,12 +56,12 @@ void TChartSeries::PaintSeries()
     if (BeforeDrawValues)
         BeforeDrawValues(*this);
     {
-        const ChartClip clip(*chart, chart->ClipPoints(), fDepthStart, fDepthEnd);
+        const ChartClip clip(host->Panel(), host->ClipPoints(), fDepthStart, fDepthEnd);
         PaintAllPoints();
     }
     if (fMarks->Visible()) {
-        const ChartClip clip(*chart, fMarks->Clip(), fDepthStart, fDepthEnd);
-        fMarks->PaintMarks();
+        const ChartClip clip(host->Panel(), fMarks->Clip(), fDepthStart, fDepthEnd);
+        PaintMarks();
     }
     if (AfterDrawValues)
         AfterDrawValues(*this);
@@ -97,7 +97,7 @@ void TCustomSeries::FindVisibleRange()
         fLastVisible = count - 1;
         return;
     }
-    const TRect& rect = ParentChart()->ChartRect();
+    const TRect& rect = Host()->Panel().ChartRect();
     const double low = axis->PixelToValue(axis->Inverted() ? rect.Right : rect.Left);
     const double high = axis->PixelToValue(axis->Inverted() ? rect.Left : rect.Right);
     int first = 0;
@@ -139,13 +139,13 @@ void TCustomSeries::PaintAllPoints()
 // its own colour.
 void TCustomSeries::PaintPoint(int index)
 {
-    TCustomAxisPanel* chart = ParentChart();
+    TSeriesHost* host = Host();
     const TColor color = PointColor(index);
     const int x = PointPixelX(index);
     const int y = PointPixelY(index);
-    if (!chart || !InPixelRange(x, y))
+    if (!host || !InPixelRange(x, y))
         return;
-    TChartCanvas3D& canvas = *chart->Canvas();
+    TChartCanvas3D& canvas = *host->Panel().Canvas();
     canvas.Pen().Color = clBlack;
     canvas.Brush().Color = color;
     if (fPrevColor == clNone)
@@ -176,7 +176,7 @@ void TCustomSeries::StartAtLeftEdge(int index, int x, int y)
 {
     const TCustomChartAxis* horizontal = GetHorizAxis();
     const TCustomChartAxis* vertical = GetVertAxis();
-    const TRect& rect = ParentChart()->ChartRect();
+    const TRect& rect = Host()->Panel().ChartRect();
     const int edge = horizontal->Inverted() ? rect.Right : rect.Left;
     const double x0 = PointX(index - 1);
     const double x1 = PointX(index);
@@ -195,7 +195,7 @@ void TCustomSeries::DrawSegmentTo(int x, int y, TColor color)
 {
     if ((x == fPrevPixel.X && y == fPrevPixel.Y) || color == clNone || !fDrawLine)
         return;
-    TChartCanvas3D& canvas = *ParentChart()->Canvas();
+    TChartCanvas3D& canvas = *Host()->Panel().Canvas();
     canvas.ApplyChartPen(fLinePen);
     canvas.Pen().Color = color;
     canvas.Brush().Style = bsClear;
@@ -251,4 +251,24 @@ int TCustomSeries::BaselinePixel(int) const
 {
     const TCustomChartAxis* axis = GetVertAxis();
     return axis ? axis->PixelEnd() : 0;
+}
+
+// The pointer's pen and brush take the point's colour where their own is
+// clDefault; a hidden pen draws no outline.
+void TCustomSeries::PaintPointer(int x, int y, int index, TColor color)
+{
+    if (!Host())
+        return;
+    TChartCanvas3D& canvas = *Host()->Panel().Canvas();
+    TSeriesPointer& pointer = *fPointer;
+    canvas.ApplyChartPen(pointer.Pen());
+    if (pointer.Pen().Visible() && pointer.Pen().Color() == clDefault)
+        canvas.Pen().Color = color;
+    TCanvasBrush& brush = canvas.Brush();
+    brush.Bitmap = pointer.Brush().Bitmap();
+    brush.Style = pointer.Brush().Style();
+    brush.Color = pointer.Brush().Color() == clDefault ? color : pointer.Brush().Color();
+    const TSeriesPointerStyle style =
+        OnGetPointerStyle ? OnGetPointerStyle(*this, index) : pointer.Style();
+    DrawPointerShape(canvas, style, x, y, pointer.HorizSize(), pointer.VertSize(), color);
 }

@@ -1,12 +1,11 @@
 #pragma once
+#include "chart/change_notifier.h"
 #include "chart/chart_font.h"
 #include "chart/chart_pen.h"
 #include "chart/chart_types.h"
 
 #include <optional>
 #include <vector>
-
-class TChartSeries;
 
 enum TSeriesMarksStyle {
     smsValue,
@@ -46,11 +45,10 @@ private:
 // The text boxes of a series at its points.
 class TSeriesMarks {
 public:
-    explicit TSeriesMarks(TChartSeries* series);
+    explicit TSeriesMarks(TChangeNotifier* notifier);
     TSeriesMarks(const TSeriesMarks&) = delete;
     TSeriesMarks& operator=(const TSeriesMarks&) = delete;
 
-    TChartSeries* ParentSeries() const { return fSeries; }
     bool Visible() const { return fVisible; }
     void SetVisible(bool value);
     TSeriesMarksStyle Style() const { return fStyle; }
@@ -68,14 +66,10 @@ public:
     TChartFont& Font() { return fFont; }
     TSeriesMarksPositions& Positions() { return fPositions; }
 
-    // Draw the marks of the visible points of the series.
-    void PaintMarks();
-
 private:
     void Repaint();
-    void DrawMark(const TSeriesMarkPosition& position, const QString& text, TColor color);
 
-    TChartSeries* fSeries;
+    TChangeNotifier* fNotifier;
     bool fVisible = false;
     TSeriesMarksStyle fStyle = smsLabel;
     int fArrowLength = 8;

@@ -1,13 +1,10 @@
 #include "chart/series_pointer.h"
 
-#include "chart/axis_panel.h"
 #include "chart/chart_exception.h"
-#include "chart/chart_series.h"
-#include "chart/custom_series.h"
 
 #include <array>
 
-TSeriesPointer::TSeriesPointer(TChartSeries* series) : fSeries(series)
+TSeriesPointer::TSeriesPointer(TChangeNotifier* notifier) : fNotifier(notifier)
 {
     fPen.SetOnChange([this] { Repaint(); });
     fBrush.SetOnChange([this] { Repaint(); });
@@ -15,8 +12,8 @@ TSeriesPointer::TSeriesPointer(TChartSeries* series) : fSeries(series)
 
 void TSeriesPointer::Repaint()
 {
-    if (fSeries)
-        fSeries->Repaint();
+    if (fNotifier)
+        fNotifier->Changed();
 }
 
 void TSeriesPointer::SetVisible(bool value)
@@ -65,7 +62,6 @@ void TSeriesPointer::SetDark3D(bool value)
         Repaint();
 }
 
-
 namespace {
 
 // The 2-D shapes with half extents h and v around (x, y). Line ends are not
@@ -83,8 +79,10 @@ void DrawDiagonalCross(TChartCanvas3D& canvas, int x, int y, int h, int v)
     canvas.DrawSegment(x - h, y + v, x + h + 1, y - v - 1);
 }
 
-void DrawPointerShape(TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, int y, int h,
-                      int v, TColor color)
+} // namespace
+
+void DrawPointerShape(TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, int y, int h, int v,
+                      TColor color)
 {
     switch (style) {
     case psRectangle:
@@ -127,27 +125,4 @@ void DrawPointerShape(TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, 
         canvas.SetPixelColor(x, y, color);
         break;
     }
-}
-
-} // namespace
-
-// The pointer's pen and brush take the point's colour where their own is
-// clDefault; a hidden pen draws no outline.
-void TCustomSeries::PaintPointer(int x, int y, int index, TColor color)
-{
-    TCustomAxisPanel* chart = ParentChart();
-    if (!chart)
-        return;
-    TChartCanvas3D& canvas = *chart->Canvas();
-    TSeriesPointer& pointer = *fPointer;
-    canvas.ApplyChartPen(pointer.Pen());
-    if (pointer.Pen().Visible() && pointer.Pen().Color() == clDefault)
-        canvas.Pen().Color = color;
-    TCanvasBrush& brush = canvas.Brush();
-    brush.Bitmap = pointer.Brush().Bitmap();
-    brush.Style = pointer.Brush().Style();
-    brush.Color = pointer.Brush().Color() == clDefault ? color : pointer.Brush().Color();
-    const TSeriesPointerStyle style =
-        OnGetPointerStyle ? OnGetPointerStyle(*this, index) : pointer.Style();
-    DrawPointerShape(canvas, style, x, y, pointer.HorizSize(), pointer.VertSize(), color);
 }

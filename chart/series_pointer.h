@@ -1,8 +1,8 @@
 #pragma once
+#include "chart/canvas_3d.h"
+#include "chart/change_notifier.h"
 #include "chart/chart_brush.h"
 #include "chart/chart_pen.h"
-
-class TChartSeries;
 
 enum TSeriesPointerStyle {
     psRectangle,
@@ -20,11 +20,10 @@ enum TSeriesPointerStyle {
 // half extents in pixels, at least 1.
 class TSeriesPointer {
 public:
-    explicit TSeriesPointer(TChartSeries* series);
+    explicit TSeriesPointer(TChangeNotifier* notifier);
     TSeriesPointer(const TSeriesPointer&) = delete;
     TSeriesPointer& operator=(const TSeriesPointer&) = delete;
 
-    TChartSeries* ParentSeries() const { return fSeries; }
     bool Visible() const { return fVisible; }
     void SetVisible(bool value);
     TSeriesPointerStyle Style() const { return fStyle; }
@@ -47,7 +46,7 @@ public:
 private:
     void Repaint();
 
-    TChartSeries* fSeries;
+    TChangeNotifier* fNotifier;
     bool fVisible = true;
     TSeriesPointerStyle fStyle = psRectangle;
     int fHorizSize = 4;
@@ -58,3 +57,8 @@ private:
     bool fDraw3D = true;
     bool fDark3D = true;
 };
+
+// One pointer shape centred on (x, y) with half extents h and v, in the
+// canvas's pen and brush; the small dot sets the one pixel in color.
+void DrawPointerShape(TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, int y, int h, int v,
+                      TColor color);

@@ -1,15 +1,18 @@
 #include "chart/value_list.h"
 
-#include "chart/chart_series.h"
+#include "chart/chart_types.h"
 
 #include <cmath>
 
-TChartValueList::TChartValueList(TChartSeries* owner, const QString& name) : fOwner(owner), fName(name) {}
+TChartValueList::TChartValueList(TChangeNotifier* notifier, const QString& name)
+    : fNotifier(notifier), fName(name)
+{
+}
 
 void TChartValueList::Repaint()
 {
-    if (fOwner)
-        fOwner->Repaint();
+    if (fNotifier)
+        fNotifier->Changed();
 }
 
 void TChartValueList::SetName(const QString& value)

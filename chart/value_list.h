@@ -1,9 +1,9 @@
 #pragma once
+#include "chart/change_notifier.h"
+
 #include <QString>
 
 #include <vector>
-
-class TChartSeries;
 
 enum TChartListOrder { loNone, loAscending, loDescending };
 
@@ -12,11 +12,10 @@ enum TChartListOrder { loNone, loAscending, loDescending };
 // refreshed on the first read after a change.
 class TChartValueList {
 public:
-    TChartValueList(TChartSeries* owner, const QString& name);
+    TChartValueList(TChangeNotifier* notifier, const QString& name);
     TChartValueList(const TChartValueList&) = delete;
     TChartValueList& operator=(const TChartValueList&) = delete;
 
-    TChartSeries* Owner() const { return fOwner; }
     QString Name() const { return fName; }
     void SetName(const QString& value);
     TChartListOrder Order() const { return fOrder; }
@@ -49,7 +48,7 @@ public:
 private:
     void Repaint();
 
-    TChartSeries* fOwner;
+    TChangeNotifier* fNotifier;
     QString fName;
     TChartListOrder fOrder = loNone;
     double fMultiplier = 1.0;
