@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "reference/ancillary.h"
 #include "reference/eos_properties.h"
+#include "reference/saturation_solver.h"
 
 namespace {
 
@@ -53,6 +53,13 @@ ConductivityInputs IdealGasInputs(double T, double rho) {
   return {T, rho, 2200.0, 1700.0, 1.0 / (R * T), 1.0 / (R * Tref), 1e-5};
 }
 
+enum class Phase { Liquid, Vapour };
+
+double SaturatedViscosity(double T, Phase phase) {
+  const reference::SaturationPoint point = reference::SaturationAtT(T);
+  return reference::Viscosity(T, phase == Phase::Liquid ? point.rho_liquid : point.rho_vapour);
+}
+
 struct CheckValue {
   const char* name;
   const char* source;
@@ -71,6 +78,11 @@ TEST_P(TransportCheckValue, MatchesItsSource) {
 constexpr const char* kViscosityPaper =
     "Monogenidou, Assael, Huber, J. Phys. Chem. Ref. Data 47, 023102 (2018), values for "
     "checking computer implementations";
+// The saturation table was computed on a preliminary version of the equation
+// of state: its densities differ from the published equation's by up to 0.1 %.
+constexpr const char* kViscositySaturationTable =
+    "Monogenidou, Assael, Huber (2018), viscosity along the saturation line, as transcribed in "
+    "CoolProp's transport validation data";
 constexpr const char* kConductivityPaper =
     "Monogenidou, Assael, Huber, J. Phys. Chem. Ref. Data 47, 043101 (2018), values for "
     "checking computer implementations";
@@ -89,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         CheckValue{"viscosity_300K_609", kViscosityPaper,
                    [] { return reference::Viscosity(300.0, 609.0); }, 133.3937 * kMicro,
                    1e-4 * kMicro},
+        CheckValue{"viscosity_200K_saturated_liquid", kViscositySaturationTable,
+                   [] { return SaturatedViscosity(200.0, Phase::Liquid); }, 516.02 * kMicro,
+                   516.02e-3 * kMicro},
+        CheckValue{"viscosity_200K_saturated_vapour", kViscositySaturationTable,
+                   [] { return SaturatedViscosity(200.0, Phase::Vapour); }, 6.95 * kMicro,
+                   6.95e-3 * kMicro},
+        CheckValue{"viscosity_380K_saturated_liquid", kViscositySaturationTable,
+                   [] { return SaturatedViscosity(380.0, Phase::Liquid); }, 53.95 * kMicro,
+                   53.95e-3 * kMicro},
+        CheckValue{"viscosity_380K_saturated_vapour", kViscositySaturationTable,
+                   [] { return SaturatedViscosity(380.0, Phase::Vapour); }, 14.03 * kMicro,
+                   14.03e-3 * kMicro},
         CheckValue{"conductivity_390K_dilute", kConductivityPaper,
                    [] { return reference::DiluteConductivity(390.0); }, 35.9695 * kMilli,
                    5e-5 * kMilli},
@@ -202,16 +226,17 @@ TEST(ThermalConductivity, AtZeroDensityIsTheDiluteGas) {
   }
 }
 
-// Every single-phase state of the equation's range, triple point to 725 K and
-// up to 1000 MPa, well away from the saturation line: finite positive values.
+// Single-phase states across the equation's range, triple point to 725 K and
+// up to 1000 MPa, from the dilute gas to just off the saturation line: finite
+// positive values.
 std::vector<double> SinglePhaseDensities(double T) {
   std::vector<double> densities;
-  const double M = reference::kMolarMass;
   const bool subcritical = T < kTc - 0.5;
-  const double vapour_limit = subcritical ? 0.95 * reference::AncillaryVapourDensity(T) * M : 100;
-  for (double rho = 1e-3; rho < vapour_limit; rho *= 1.8) densities.push_back(rho);
-  const double liquid_start = subcritical ? 1.01 * reference::AncillaryLiquidDensity(T) * M : 100;
-  for (double rho = liquid_start; reference::PropertiesAt(T, rho).p < 1000e6; rho += 5.0)
+  const reference::SaturationPoint saturation =
+      subcritical ? reference::SaturationAtT(T) : reference::SaturationPoint{T, 0.0, 100.0, 100.0};
+  for (double rho = 1e-3; rho < 0.999 * saturation.rho_vapour; rho *= 1.8) densities.push_back(rho);
+  for (double rho = 1.001 * saturation.rho_liquid; reference::PropertiesAt(T, rho).p < 1000e6;
+       rho += 5.0)
     densities.push_back(rho);
   return densities;
 }
