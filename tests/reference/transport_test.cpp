@@ -65,7 +65,7 @@ struct CheckValue {
   const char* source;
   std::function<double()> call;
   double expected;   // SI
-  double tolerance;  // SI, half a unit of the last published digit or tighter
+  double tolerance;  // SI: half a unit of the last digit, 0.1 % for the saturation table
 };
 
 class TransportCheckValue : public testing::TestWithParam<CheckValue> {};
@@ -79,7 +79,8 @@ constexpr const char* kViscosityPaper =
     "Monogenidou, Assael, Huber, J. Phys. Chem. Ref. Data 47, 023102 (2018), values for "
     "checking computer implementations";
 // The saturation table was computed on a preliminary version of the equation
-// of state: its densities differ from the published equation's by up to 0.1 %.
+// of state; its last digit is not reproduced everywhere (14.02 instead of
+// 14.03 micro-Pa s for the vapour at 380 K), hence 0.1 %.
 constexpr const char* kViscositySaturationTable =
     "Monogenidou, Assael, Huber (2018), viscosity along the saturation line, as transcribed in "
     "CoolProp's transport validation data";
