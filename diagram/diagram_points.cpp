@@ -2,6 +2,7 @@
 
 #include "model/liquid.h"
 #include "model/saturation.h"
+#include "model/units.h"
 #include "model/vapor.h"
 
 namespace {
@@ -10,9 +11,8 @@ enum Curve { kBubble = 0, kDew1 = 1, kDew2 = 2, kFirstLowerIsotherm = 3, kFirstU
 
 // The conversions between bar and Pa are formed in extended precision and
 // rounded to double once, as the next step reads a double.
-constexpr long double kPascalPerBar = 100000.0L;
-double BarToPascal(double p) { return static_cast<double>(p * kPascalPerBar); }
-double PascalToBar(double p) { return static_cast<double>(p / kPascalPerBar); }
+double BarToPascal(double p) { return static_cast<double>(static_cast<long double>(p) * kPascalPerBar); }
+double PascalToBar(double p) { return static_cast<double>(static_cast<long double>(p) / kPascalPerBar); }
 
 // Saturation grid: p = 0.995 i + 0.5 bar, i = 0..100, from 0.5 to 100 bar.
 constexpr int kSaturationGridPoints = 101;

@@ -6,6 +6,7 @@
 #include "model/power_of.h"
 #include "model/saturation.h"
 #include "model/transport_units.h"
+#include "model/units.h"
 #include "model/vapor.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 // tau = 1 - theta and
 // S = c0 tau^0.33 + (c1 tau + c2) + c3 tau^0.5 + c4 tau^1.5 + c5 tau^2,
 // summed in that order. Rows: exponent of tau, coefficient.
-constexpr long double kCriticalTemperature = 405.55L;  // K
 constexpr long double kDensityScale = 235.0L;          // kg/m3
 struct DensityTerm {
   long double exponent;
@@ -28,7 +28,7 @@ constexpr DensityTerm kDensityTerms[] = {
     {0.5L, 1.050511963688L}, {1.5L, 0.312964751070467L}, {2.0L, -0.229050856224262L}};
 
 double LiquidDensityOf(double T) {
-  const long double theta = T / kCriticalTemperature;
+  const long double theta = T / kClassicCriticalTemperature;
   const long double tau = 1.0L - theta;
   long double sum = kLeadingTerm.coefficient * PowerOfUnchecked(tau, kLeadingTerm.exponent) +
                     (kLinearCoefficient * tau + kDensityConstant);

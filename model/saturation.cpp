@@ -5,14 +5,13 @@
 #include "model/fpu_guard.h"
 #include "model/power_of.h"
 #include "model/saturation_curve.h"
+#include "model/units.h"
 
 namespace {
 
-// The model's own critical temperature [K] and pressure scale [Pa]
-// (113.2 bar), whatever critical values other data sets give.
-constexpr long double kCriticalTemperature = 405.55L;
+// The model's own pressure scale [bar], whatever critical values other data
+// sets give.
 constexpr long double kPressureScaleBar = 113.2L;
-constexpr long double kPascalPerBar = 100000.0L;
 
 // ln(p / 113.2 bar) = S / theta with tau = 1 - theta and
 // S = c0 tau^1.5 + c1 tau + c2 tau^2 + c3 tau^2.5 + c4 tau^3 + c5,
@@ -42,7 +41,7 @@ long double CurveSum(long double tau) {
 // 405.55, slightly above the extended constant) this makes theta exactly 1
 // and tau exactly 0, where an unrounded theta would make tau^1.5 invalid.
 double SaturationPressureUnchecked(double T) {
-  const double theta = static_cast<double>(T / kCriticalTemperature);
+  const double theta = static_cast<double>(T / kClassicCriticalTemperature);
   const long double tau = 1.0L - theta;
   const double e = static_cast<double>(std::exp(CurveSum(tau) / theta));
   return static_cast<double>((kPressureScaleBar * e) * kPascalPerBar);

@@ -7,7 +7,7 @@
 #include "model/vapor.h"
 
 EosIsotherm::EosIsotherm(double T) : temperature_(T), gas_term_(kEosGasConstant * T) {
-  const long double e = std::exp((-kEosExponent * T) / kEosCriticalTemperature);
+  const long double e = std::exp((-kEosExponent * T) / kClassicCriticalTemperature);
   for (int i = 0; i < 4; ++i)
     virial_[i] = e * kEosTerms[i].c + (kEosTerms[i].b * T + kEosTerms[i].a);
 }

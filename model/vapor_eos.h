@@ -4,15 +4,15 @@
 //   E = exp(-k T / Tc),
 // with p in Pa, v in m3/kg, T in K. Coefficients as the model states them,
 // held in extended precision.
+#include "model/units.h"
 
 // Gas constant of the equation of state [J/(kg K)].
 inline constexpr long double kEosGasConstant = 488.0093224155870094L;
 // Gas constant of the compressibility factor Z = p v / (R' T) [J/(kg K)]:
 // the model's own, not the equation of state's.
 inline constexpr long double kCompressibilityGasConstant = 488.1617L;
-// Exponent coefficient k [-] and critical temperature Tc [K] of E.
+// Exponent coefficient k [-] of E; its Tc is kClassicCriticalTemperature.
 inline constexpr long double kEosExponent = 6.195L;
-inline constexpr long double kEosCriticalTemperature = 405.55L;
 
 // Term i = 2..5: A_i [Pa m^(3i)/kg^i], B_i [Pa m^(3i)/(kg^i K)], C_i as A_i.
 struct EosTerm {

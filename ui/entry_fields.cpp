@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include "model/saturation.h"
+#include "model/units.h"
+#include "ui/application.h"
 #include "ui/beep.h"
 #include "ui/decimal_separator.h"
 #include "ui/number_edit.h"
@@ -18,8 +20,6 @@ constexpr double kMaxPressure = 100;          // bar
 constexpr double kMinTemperature = -46.51;    // degC
 constexpr double kMaxSatTemperature = 124.95; // degC
 constexpr double kMaxVapTemperature = 226.85; // degC
-constexpr double kPascalPerBar = 100000;
-constexpr double kKelvinOffset = 273.15;
 
 void Refuse(QChar& key)
 {
@@ -70,6 +70,20 @@ void JudgeAfterPartner(const std::optional<QString>& unreadable, const std::func
 }
 
 } // namespace
+
+void TForm1::ConnectInputFields()
+{
+    Edit1->SetKeyHook([this](QChar& key) { Edit1KeyPress(key); });
+    Edit2->SetKeyHook([this](QChar& key) { Edit2KeyPress(key); });
+    Edit7->SetKeyHook([this](QChar& key) { Edit7KeyPress(key); });
+    Edit8->SetKeyHook([this](QChar& key) { Edit8KeyPress(key); });
+    // textChanged follows every change of the text, typed or written by the
+    // program, and stays silent for a write of the same text.
+    connect(Edit1, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit1Change));
+    connect(Edit2, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit2Change));
+    connect(Edit7, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit7Change));
+    connect(Edit8, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit8Change));
+}
 
 void TForm1::Edit1KeyPress(QChar& Key)
 {

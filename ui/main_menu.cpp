@@ -14,14 +14,6 @@
 
 namespace {
 
-// A handler connected to a signal runs guarded inside it: an error that
-// unwound through Qt's own code, built without exception cleanups, would
-// leave the event's temporaries and the control's state behind.
-auto Guarded(TForm1* form, void (TForm1::*handler)())
-{
-    return [form, handler] { RunHandler([form, handler] { (form->*handler)(); }); };
-}
-
 QMenu* NewMenu(QMenuBar& bar, const QString& name, const QString& caption)
 {
     QMenu* menu = bar.addMenu(caption);

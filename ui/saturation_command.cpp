@@ -3,6 +3,7 @@
 #include "chart/custom_series.h"
 #include "model/liquid.h"
 #include "model/saturation.h"
+#include "model/units.h"
 #include "model/vapor.h"
 #include "ui/format_significant.h"
 #include "ui/number_edit.h"
@@ -14,8 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kPascalPerBar = 100000;
-constexpr double kKelvinOffset = 273.15;
 // Chart anchors, x in kJ/kg and y in bar: the pressure label and the start of
 // the horizontal construction line sit left of the dome at -15 kJ/kg; the
 // vertical construction lines drop to 0.5 bar, the lowest admissible pressure.

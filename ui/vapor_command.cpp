@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "chart/custom_series.h"
+#include "model/units.h"
 #include "model/vapor.h"
 #include "ui/format_significant.h"
 #include "ui/number_edit.h"
@@ -12,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kPascalPerBar = 100000;
-constexpr double kKelvinOffset = 273.15;
 // Chart anchors, x in kJ/kg and y in bar: the pressure label and the start of
 // the construction line sit at +15 kJ/kg, right of the saturation group's
 // anchor at -15 so that the two pressure labels do not overlap; the vertical

@@ -17,7 +17,7 @@
 inline double LiteralVaporEosPressure(double v, double T) {
   const auto term = [T, v](int i) {
     const EosTerm& c = kEosTerms[i - kEosFirstPower];
-    const long double e = std::exp((-kEosExponent * T) / kEosCriticalTemperature);
+    const long double e = std::exp((-kEosExponent * T) / kClassicCriticalTemperature);
     return (e * c.c + (c.b * T + c.a)) / PowerOfUnchecked(v, i);
   };
   long double sum = term(2) + (kEosGasConstant * T) / v;
