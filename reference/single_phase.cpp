@@ -44,7 +44,10 @@ PhaseDensity FromSaturation(const TauFactors& factors, double T, double p, Branc
 PhaseDensity DensityAtTP(const TauFactors& factors, double T, double p, Branch branch,
                          double guess) {
   if (T >= kCriticalTemperature) {
-    return {VapourDensity(factors, T, p, kMaximumDensity, guess), false, false};
+    // One branch above Tc; exactly at Tc a state above the critical pressure
+    // counts as liquid, like the states below Tc at that pressure.
+    const bool liquid = T == kCriticalTemperature && p > kCriticalPressure;
+    return {VapourDensity(factors, T, p, kMaximumDensity, guess), liquid, false};
   }
   const double p_ancillary = AncillarySaturationPressure(T);
   const bool clearly_vapour = p < p_ancillary * (1.0 - kAncillaryMargin);

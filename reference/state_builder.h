@@ -9,8 +9,10 @@
 namespace reference {
 
 // Phase of a single-phase state: above Tc it is supercritical when p exceeds
-// the critical pressure and vapour otherwise; below Tc the branch decides
-// (a liquid above the critical pressure stays a liquid).
+// the critical pressure and vapour otherwise (a gas that no compression at
+// that temperature condenses, named by the lower pressure); at and below Tc
+// the branch decides, so that a liquid compressed past the critical pressure
+// stays a liquid.
 Phase SinglePhase(double T, double p, bool liquid_branch);
 
 // The state at (T, rho) with every single-phase property, viscosity and

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Regions, PhaseRule,
                                            PhaseCase{300, 2e7, Phase::Liquid},  // T < Tc, p > pc
                                            PhaseCase{405.6, 1.2e7, Phase::Supercritical},
                                            PhaseCase{195.49, 1e9, Phase::Liquid},
-                                           PhaseCase{725, 1e3, Phase::Vapour}));
+                                           PhaseCase{725, 1e3, Phase::Vapour},
+                                          PhaseCase{kCriticalTemperature, 1e8, Phase::Liquid},
+                                          PhaseCase{kCriticalTemperature, 1e6, Phase::Vapour}));
 
 // Just off the saturation line the stable phase is taken, never the
 // metastable root next to it; on it, the saturated vapour.

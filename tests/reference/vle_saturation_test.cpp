@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "reference/ancillary.h"
 #include "reference/eos_properties.h"
 #include "reference/reference_state.h"
 
@@ -52,6 +53,14 @@ TEST_P(SaturationLine, SlopeFollowsClausiusClapeyron) {
   const double clapeyron =
       (pair.vapour.s - pair.liquid.s) / (1 / pair.vapour.rho - 1 / pair.liquid.rho);
   EXPECT_NEAR(slope, clapeyron, 1e-6 * clapeyron);
+}
+
+// The single-phase solver decides the side of the saturation line from the
+// ancillary pressure when p is more than 1e-3 away from it, relying on the
+// ancillary's error staying below 2e-4 all along the line.
+TEST_P(SaturationLine, AncillaryPressureStaysWithinTheSolversMargin) {
+  const double T = GetParam();
+  EXPECT_NEAR(AncillarySaturationPressure(T) / SaturationByT(T).vapour.p, 1.0, 2e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(TriplePointToCritical, SaturationLine,
