@@ -74,7 +74,9 @@ TEST_P(SaturationPressureValues, MatchTheReferenceValue) {
   EXPECT_NEAR(SaturationPressure(c.argument), c.expected, c.tolerance);
 }
 
-// T [K] -> p [Pa]. At 405.55 K every power of tau is 0: 113.2 bar * e^0.00786...
+// T [K] -> p [Pa]: the check values published with the classic curve; at
+// 405.55 K every power of tau is 0, so the last row is the curve's constant
+// term alone, 113.2 bar * e^0.00786...
 INSTANTIATE_TEST_SUITE_P(Table, SaturationPressureValues,
                          testing::Values(CurveCase{273.15, 429423.70, 0.01},
                                          CurveCase{298.15, 1001873.3, 0.1},
@@ -87,7 +89,7 @@ TEST_P(SaturationTemperatureValues, MatchTheReferenceValue) {
   EXPECT_NEAR(SaturationTemperature(c.argument), c.expected, c.tolerance);
 }
 
-// p [Pa] -> T [K].
+// p [Pa] -> T [K]: the check values published with the classic curve.
 INSTANTIATE_TEST_SUITE_P(Table, SaturationTemperatureValues,
                          testing::Values(CurveCase{100000.0, 239.545366, 1e-6},
                                          CurveCase{50000.0, 226.633795, 1e-6},
