@@ -1,5 +1,7 @@
 #include "thermo/reference_model.h"
 
+#include <stdexcept>
+
 #include "reference/reference_state.h"
 #include "thermo/state_checks.h"
 
@@ -66,6 +68,13 @@ State ReferenceModel::Update(InputPair pair, double first, double second) const 
     state = Converted(Compute(pair, first, second));
   } catch (const reference::StateError& error) {
     throw StateError(error.what());
+  } catch (const std::logic_error& error) {
+    // A correlation refusing an argument from inside the equations (the
+    // transport correlations raise std::domain_error) is still this state's
+    // failure.
+    throw StateError(DescribeInputs(pair, first, second) + ": " + error.what());
+  } catch (const std::runtime_error& error) {
+    throw StateError(DescribeInputs(pair, first, second) + ": " + error.what());
   }
   RequireFiniteState(state, pair, first, second);
   return state;
