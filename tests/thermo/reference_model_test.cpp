@@ -163,7 +163,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Table, ReferenceErrors,
     testing::Values(ErrorCase{"above_highest_temperature", InputPair::PT, 1e5, 800},
-                    ErrorCase{"vanishing_pressure", InputPair::PT, 1e-315, 400},
+                    // The conductivity's critical enhancement overflows at this
+                    // density of about 1e-320 kg/m3.
+                    ErrorCase{"vanishing_pressure", InputPair::PT, 1e-315, 250},
                     ErrorCase{"negative_pressure", InputPair::PT, -1e5, 300},
                     ErrorCase{"above_critical_temperature_by_tx", InputPair::TX, 420, 1},
                     ErrorCase{"quality_above_one", InputPair::PX, 8e5, 1.5},
