@@ -17,45 +17,49 @@ constexpr std::size_t AxesWithRoom = 5;
 
 TCustomAxisPanel::TCustomAxisPanel(QWidget* parent) : TCustomChartPanelExtended(parent)
 {
-    fBottomAxis = new TChartAxis(this, true, false, false, 0);
-    fTopAxis = new TChartAxis(this, true, true, false, 0);
-    fLeftAxis = new TChartAxis(this, false, false, false, 90);
-    fRightAxis = new TChartAxis(this, false, true, false, 270);
-    fDepthAxis = new TChartDepthAxis(this);
-    fAxes = {fBottomAxis, fTopAxis, fLeftAxis, fRightAxis, fDepthAxis};
+    fBottomAxis = std::make_unique<TChartAxis>(this, true, false, false, 0);
+    fTopAxis = std::make_unique<TChartAxis>(this, true, true, false, 0);
+    fLeftAxis = std::make_unique<TChartAxis>(this, false, false, false, 90);
+    fRightAxis = std::make_unique<TChartAxis>(this, false, true, false, 270);
+    fDepthAxis = std::make_unique<TChartDepthAxis>(this);
+    fAxes = {fBottomAxis.get(), fTopAxis.get(), fLeftAxis.get(), fRightAxis.get(), fDepthAxis.get()};
 }
 
 TCustomAxisPanel::~TCustomAxisPanel()
 {
-    for (TChartSeries* series : fSeries) {
+    // Detached first, so that no series asks this chart to remove it.
+    for (const auto& series : SeriesList())
         series->AttachToChart(nullptr);
-        delete series;
-    }
     fSeries.clear();
-    for (TCustomChartAxis* axis : fAxes)
-        delete axis;
     fAxes.clear();
+}
+
+std::vector<std::unique_ptr<TChartSeries>>::iterator TCustomAxisPanel::FindOwned(const TChartSeries* series)
+{
+    return std::find_if(fSeries.begin(), fSeries.end(), [series](const auto& s) { return s.get() == series; });
 }
 
 void TCustomAxisPanel::AddSeries(TChartSeries* series)
 {
-    if (!series || std::find(fSeries.begin(), fSeries.end(), series) != fSeries.end())
+    if (!series || FindOwned(series) != fSeries.end())
         return;
     if (series->ParentChart() && series->ParentChart() != this)
         series->ParentChart()->RemoveSeries(series);
     if (series->SeriesColor() == clDefault)
         series->SetSeriesColor(FreeSeriesColor());
     series->AttachToChart(this);
-    fSeries.push_back(series);
+    fSeries.emplace_back(series);
     RequestRepaint();
 }
 
 void TCustomAxisPanel::RemoveSeries(TChartSeries* series)
 {
-    const auto it = std::find(fSeries.begin(), fSeries.end(), series);
+    const auto it = FindOwned(series);
     if (it == fSeries.end())
         return;
     series->AttachToChart(nullptr);
+    // The caller owns it from here on.
+    static_cast<void>(it->release());
     fSeries.erase(it);
     RequestRepaint();
 }
@@ -63,19 +67,19 @@ void TCustomAxisPanel::RemoveSeries(TChartSeries* series)
 int TCustomAxisPanel::CountActiveSeries() const
 {
     return static_cast<int>(
-        std::count_if(fSeries.begin(), fSeries.end(), [](const TChartSeries* s) { return s->Active(); }));
+        std::count_if(fSeries.begin(), fSeries.end(), [](const auto& s) { return s->Active(); }));
 }
 
 TChartSeries* TCustomAxisPanel::FindSeries(const QString& name) const
 {
     const auto it = std::find_if(fSeries.begin(), fSeries.end(),
-                                 [&](const TChartSeries* s) { return s->Name() == name; });
-    return it == fSeries.end() ? nullptr : *it;
+                                 [&](const auto& s) { return s->Name() == name; });
+    return it == fSeries.end() ? nullptr : it->get();
 }
 
 bool TCustomAxisPanel::IsFreeSeriesColor(TColor color, bool checkBackground) const
 {
-    for (const TChartSeries* series : fSeries)
+    for (const TChartSeries* series : SeriesList())
         if (series->SeriesColor() == color)
             return false;
     return !checkBackground || (color != Color() && color != BackWallColor());
@@ -143,7 +147,7 @@ int TCustomAxisPanel::NumPages() const
     if (fMaxPointsPerPage <= 0)
         return 1;
     int most = 0;
-    for (const TChartSeries* series : fSeries)
+    for (const TChartSeries* series : SeriesList())
         if (series->Active())
             most = std::max(most, series->Count());
     return std::max(1, (most + fMaxPointsPerPage - 1) / fMaxPointsPerPage);
@@ -157,19 +161,19 @@ int TCustomAxisPanel::WallSizeFor(const TCustomChartAxis*) const
 // A horizontal axis meets the left wall, a vertical one the bottom wall.
 int TCustomAxisPanel::CrossWallSize(const TCustomChartAxis* axis) const
 {
-    return WallSizeFor(axis->IsHorizontal() ? static_cast<const TCustomChartAxis*>(fLeftAxis) : fBottomAxis);
+    return WallSizeFor(axis->IsHorizontal() ? static_cast<const TCustomChartAxis*>(fLeftAxis.get()) : fBottomAxis.get());
 }
 
 TCustomChartAxis* TCustomAxisPanel::AxisOnSide(bool horizontal, bool farSide) const
 {
     if (horizontal)
-        return farSide ? fTopAxis : fBottomAxis;
-    return farSide ? fRightAxis : fLeftAxis;
+        return (farSide ? fTopAxis : fBottomAxis).get();
+    return (farSide ? fRightAxis : fLeftAxis).get();
 }
 
 bool TCustomAxisPanel::HasActiveSeriesOn(const TCustomChartAxis* axis) const
 {
-    return std::any_of(fSeries.begin(), fSeries.end(), [axis](const TChartSeries* s) {
+    return std::any_of(fSeries.begin(), fSeries.end(), [axis](const auto& s) {
         return s->Active() && s->IsOnAxis(axis);
     });
 }
@@ -180,12 +184,12 @@ bool TCustomAxisPanel::AxisIsDrawn(const TCustomChartAxis* axis) const
         return false;
     if (axis->IsDepth())
         return View3D();
-    const bool anyUsesAxes = std::any_of(fSeries.begin(), fSeries.end(), [](const TChartSeries* s) {
+    const bool anyUsesAxes = std::any_of(fSeries.begin(), fSeries.end(), [](const auto& s) {
         return s->Active() && s->UsesAxes();
     });
     if (!anyUsesAxes)
         return true;
-    return std::any_of(fSeries.begin(), fSeries.end(), [axis](const TChartSeries* s) {
+    return std::any_of(fSeries.begin(), fSeries.end(), [axis](const auto& s) {
         return s->Active() && s->UsesAxes() && s->IsOnAxis(axis);
     });
 }
@@ -227,7 +231,7 @@ void TCustomAxisPanel::PaintAxes()
 
 void TCustomAxisPanel::PaintAllSeries()
 {
-    for (TChartSeries* series : fSeries)
+    for (TChartSeries* series : SeriesList())
         if (series->Active())
             series->PaintSeries();
 }
@@ -238,7 +242,7 @@ void TCustomAxisPanel::RenderContents(const TRect& panelRect)
 {
     TChartCanvas3D* canvas = Canvas();
     PaintPanel(panelRect);
-    for (TChartSeries* series : fSeries)
+    for (TChartSeries* series : SeriesList())
         if (series->Active())
             series->PrepareForChartPaint();
     PaintTitles();

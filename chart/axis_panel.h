@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 class TChartSeries;
@@ -24,12 +25,17 @@ public:
 
     // Series list. Adding a series already in the list does nothing; a series
     // with colour clDefault gets a free palette colour; the panel becomes its
-    // parent and owns it. Removing a series hands it back to the caller.
+    // parent and takes ownership. Removing a series hands it back to the
+    // caller, who then owns it.
     void AddSeries(TChartSeries* series) override;
     void RemoveSeries(TChartSeries* series) override;
     int SeriesCount() const { return static_cast<int>(fSeries.size()); }
-    TChartSeries* Series(int index) const { return fSeries.at(static_cast<std::size_t>(index)); }
-    const std::vector<TChartSeries*>& SeriesList() const { return fSeries; }
+    TChartSeries* Series(int index) const { return fSeries.at(static_cast<std::size_t>(index)).get(); }
+    // The series in list order, as plain pointers.
+    auto SeriesList() const
+    {
+        return fSeries | std::views::transform([](const std::unique_ptr<TChartSeries>& s) { return s.get(); });
+    }
     int CountActiveSeries() const;
     TChartSeries* FindSeries(const QString& name) const;
     // True when no series has the colour and it differs from the panel
@@ -37,11 +43,11 @@ public:
     virtual bool IsFreeSeriesColor(TColor color, bool checkBackground) const;
     virtual TColor BackWallColor() const { return clDefault; }
 
-    TChartAxis* BottomAxis() const { return fBottomAxis; }
-    TChartAxis* TopAxis() const { return fTopAxis; }
-    TChartAxis* LeftAxis() const { return fLeftAxis; }
-    TChartAxis* RightAxis() const { return fRightAxis; }
-    TChartDepthAxis* DepthAxis() const { return fDepthAxis; }
+    TChartAxis* BottomAxis() const { return fBottomAxis.get(); }
+    TChartAxis* TopAxis() const { return fTopAxis.get(); }
+    TChartAxis* LeftAxis() const { return fLeftAxis.get(); }
+    TChartAxis* RightAxis() const { return fRightAxis.get(); }
+    TChartDepthAxis* DepthAxis() const { return fDepthAxis.get(); }
     const std::vector<TCustomChartAxis*>& AxisList() const { return fAxes; }
 
     bool AxisVisible() const { return fAxisVisible; }
@@ -93,17 +99,19 @@ public:
     int CrossWallSize(const TCustomChartAxis* axis) const override;
 
 private:
+    std::vector<std::unique_ptr<TChartSeries>>::iterator FindOwned(const TChartSeries* series);
     void PaintAxes();
     void PaintAllSeries();
     TColor FreeSeriesColor() const;
 
-    std::vector<TChartSeries*> fSeries;
+    std::vector<std::unique_ptr<TChartSeries>> fSeries;
+    std::unique_ptr<TChartAxis> fBottomAxis;
+    std::unique_ptr<TChartAxis> fTopAxis;
+    std::unique_ptr<TChartAxis> fLeftAxis;
+    std::unique_ptr<TChartAxis> fRightAxis;
+    std::unique_ptr<TChartDepthAxis> fDepthAxis;
+    // The axes above in layout and drawing order (not owning).
     std::vector<TCustomChartAxis*> fAxes;
-    TChartAxis* fBottomAxis = nullptr;
-    TChartAxis* fTopAxis = nullptr;
-    TChartAxis* fLeftAxis = nullptr;
-    TChartAxis* fRightAxis = nullptr;
-    TChartDepthAxis* fDepthAxis = nullptr;
     bool fAxisVisible = true;
     bool fClipPoints = true;
     bool fView3DWalls = true;

@@ -23,7 +23,7 @@ double TCustomAxisPanel::SeriesExtreme(const TCustomChartAxis* axis, bool wantMi
     const bool anyActive = HasActiveSeriesOn(axis);
     bool found = false;
     double result = 0;
-    for (TChartSeries* series : fSeries) {
+    for (TChartSeries* series : SeriesList()) {
         if ((!series->Active() && anyActive) || series->Count() == 0 || !series->IsOnAxis(axis))
             continue;
         double value;
@@ -42,11 +42,11 @@ double TCustomAxisPanel::SeriesExtreme(const TCustomChartAxis* axis, bool wantMi
 // by the active series on the axis, at the automatic ends only.
 void TCustomAxisPanel::ApplySeriesMargins()
 {
-    for (TCustomChartAxis* axis : {static_cast<TCustomChartAxis*>(fTopAxis), static_cast<TCustomChartAxis*>(fLeftAxis),
-                                   static_cast<TCustomChartAxis*>(fRightAxis),
-                                   static_cast<TCustomChartAxis*>(fBottomAxis)}) {
+    for (TCustomChartAxis* axis : {static_cast<TCustomChartAxis*>(TopAxis()), static_cast<TCustomChartAxis*>(LeftAxis()),
+                                   static_cast<TCustomChartAxis*>(RightAxis()),
+                                   static_cast<TCustomChartAxis*>(BottomAxis())}) {
         TAxisMargins margins;
-        for (TChartSeries* series : fSeries) {
+        for (TChartSeries* series : SeriesList()) {
             if (!series->Active() || !series->IsOnAxis(axis))
                 continue;
             int a = 0;
@@ -71,7 +71,7 @@ void TCustomAxisPanel::ApplySeriesMargins()
 
 bool TCustomAxisPanel::HasDateTimeValuesOn(const TCustomChartAxis* axis) const
 {
-    for (const TChartSeries* series : fSeries) {
+    for (const TChartSeries* series : SeriesList()) {
         if (!series->Active() || !series->IsOnAxis(axis))
             continue;
         if ((axis->IsHorizontal() ? series->XValues() : series->YValues()).DateTime())
@@ -84,7 +84,7 @@ bool TCustomAxisPanel::HasDateTimeValuesOn(const TCustomChartAxis* axis) const
 // the mandatory ones.
 bool TCustomAxisPanel::PointLabelsRunAlong(const TCustomChartAxis* axis) const
 {
-    for (const TChartSeries* series : fSeries) {
+    for (const TChartSeries* series : SeriesList()) {
         if (!series->Active() || !series->IsOnAxis(axis) || series->Count() == 0)
             continue;
         const bool labelsRunHere = series->YMandatory() == axis->IsHorizontal();
@@ -101,7 +101,7 @@ std::vector<TAxisPointLabel> TCustomAxisPanel::PointLabelsOn(const TCustomChartA
     std::vector<TChartSeries*> labelled;
     int first = -1;
     int last = -1;
-    for (TChartSeries* series : fSeries) {
+    for (TChartSeries* series : SeriesList()) {
         if (!series->Active() || !series->IsOnAxis(axis) || !HasPointLabels(*series))
             continue;
         series->FindVisibleRange();
@@ -133,7 +133,7 @@ QString TCustomAxisPanel::PointLabelText(const TAxisPointLabel& label, bool mark
 int TCustomAxisPanel::WidestPointText(bool markText) const
 {
     int widest = 0;
-    for (const TChartSeries* series : fSeries) {
+    for (const TChartSeries* series : SeriesList()) {
         for (int i = 0; i < series->Count(); ++i) {
             const QString text = markText ? series->MarkText(i) : series->PointLabel(i);
             widest = std::max(widest, MultiLineTextExtent(text).Width);
