@@ -64,6 +64,13 @@ struct IsobarProblem {
                    " K");
 }
 
+// Largest mismatch of the value accepted: 1e-9 relative, with a floor for
+// values near zero (h of the cold liquid, s near the reference point).
+double Tolerance(const IsobarProblem& problem) {
+  const double floor = problem.property == IsobarProperty::Enthalpy ? 1e6 : 1e3;
+  return 1e-9 * (std::abs(problem.target) + floor);
+}
+
 EosProperties Evaluate(const IsobarProblem& problem, double T, double rho_guess, bool& liquid) {
   const TauFactors factors(kReducingTemperature / T);
   const PhaseDensity density = DensityAtTP(factors, T, problem.p, problem.branch, rho_guess);
@@ -85,11 +92,14 @@ State SolveTemperature(const IsobarProblem& problem, End lo, End hi, double gues
     rho = e.rho;
     const double f = ValueOf(e, problem.property) - problem.target;
     const double slope = SlopeOf(e, problem.property);
-    // Converged when the Newton step is below 1e-12 T (h then within about
-    // 1e-6 J/kg) or the bracket has closed to that width.
-    const bool converged =
-        f == 0 || (slope > 0 && std::abs(f / slope) <= 1e-12 * T) || hi.T - lo.T <= 1e-12 * T;
-    if (converged) {
+    const double step = slope > 0 ? f / slope : 0.0;
+    // Converged when the Newton step is below 1e-12 T with the value matched
+    // (h within about 1e-3 J/kg), or when the bracket has closed to 1e-12 T. A
+    // tiny step with the value still off, as next to the critical point where
+    // cp diverges, gives way to bisection.
+    const bool small_step = slope > 0 && std::abs(step) <= 1e-12 * T;
+    const bool matched = std::abs(f) <= Tolerance(problem);
+    if (f == 0 || (small_step && matched) || hi.T - lo.T <= 1e-12 * T) {
       State state = SinglePhaseState(e, SinglePhase(T, problem.p, liquid));
       state.p = problem.p;
       return state;
@@ -101,7 +111,7 @@ State SolveTemperature(const IsobarProblem& problem, End lo, End hi, double gues
       if (T == lo.T) OutOfRange(problem);
       hi = {T, true};
     }
-    double next = slope > 0 ? T - f / slope : 0.5 * (lo.T + hi.T);
+    double next = slope > 0 && !small_step ? T - step : 0.5 * (lo.T + hi.T);
     if (!(next > lo.T && next < hi.T)) {
       if (next <= lo.T && !lo.known) {
         next = lo.T;

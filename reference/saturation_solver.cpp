@@ -76,7 +76,7 @@ SaturationPoint CriticalPoint() {
 }
 
 SaturationPoint SaturationAtT(double T) {
-  if (kReducingTemperature - T < kCriticalBand) {
+  if (T > kCriticalBandStart) {
     SaturationPoint c = CriticalPoint();
     c.T = T;
     return c;
@@ -114,7 +114,7 @@ SaturationPoint SaturationAtT(double T) {
 SaturationPoint SaturationAtP(double p) {
   // Above the pressure at the edge of the critical band the phases are not
   // told apart (SaturationAtT); computed once, read-only afterwards.
-  static const double band_pressure = SaturationAtT(kReducingTemperature - kCriticalBand).p;
+  static const double band_pressure = SaturationAtT(kCriticalBandStart).p;
   if (p >= band_pressure) return CriticalPoint();
   const double pi = p / (kReducingMolarDensity * kGasConstant * kReducingTemperature);
   const double T0 = AncillarySaturationTemperature(p);

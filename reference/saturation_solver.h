@@ -26,7 +26,8 @@ SaturationPoint SaturationAtT(double T);
 SaturationPoint SaturationAtP(double p);
 
 // Temperature distance from Tc inside which SaturationAtT gives the critical
-// point [K].
+// point [K], and the last temperature below it that is solved.
 inline constexpr double kCriticalBand = 1e-5;
+inline constexpr double kCriticalBandStart = 405.56 - kCriticalBand;
 
 }  // namespace reference
