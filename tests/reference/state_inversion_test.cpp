@@ -36,8 +36,10 @@ std::vector<TP> Grid() {
   std::vector<TP> grid;
   for (double T : {195.49, 200.0, 240.0, 280.0, 320.0, 360.0, 400.0, 405.0, 405.56, 406.0, 420.0,
                    500.0, 600.0, 725.0}) {
-    for (double p :
-         {1e-2, 1e3, 5e4, 1e5, 1e6, 5e6, 1.1e7, 1.1363e7, 1.1364e7, 1.2e7, 3e7, 1e8, 5e8, 1e9}) {
+    // 11363394 Pa lies between the last saturation pressure told apart from
+    // the critical point and the critical pressure.
+    for (double p : {1e-2, 1e3, 5e4, 1e5, 1e6, 5e6, 1.1e7, 1.1363e7, 1.1363394e7, 1.1364e7, 1.2e7,
+                     3e7, 1e8, 5e8, 1e9}) {
       grid.push_back({T, p});
     }
   }
@@ -69,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Regions, PhaseRule,
                                            PhaseCase{405.6, 1.2e7, Phase::Supercritical},
                                            PhaseCase{195.49, 1e9, Phase::Liquid},
                                            PhaseCase{725, 1e3, Phase::Vapour},
-                                          PhaseCase{kCriticalTemperature, 1e8, Phase::Liquid},
-                                          PhaseCase{kCriticalTemperature, 1e6, Phase::Vapour}));
+                                           PhaseCase{kCriticalTemperature, 1e8, Phase::Liquid},
+                                           PhaseCase{kCriticalTemperature, 1e6, Phase::Vapour}));
 
 // Just off the saturation line the stable phase is taken, never the
 // metastable root next to it; on it, the saturated vapour.
