@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "reference/eos_properties.h"
 #include "reference/reference_state.h"
 
 namespace reference {
@@ -18,15 +19,21 @@ struct TP {
 
 class IsobarInversion : public ::testing::TestWithParam<TP> {};
 
+// The inverse is exact to a temperature step of 1e-12 T; h, s and rho follow
+// that step with their derivatives along the isobar, which grow without bound
+// at the critical point (cp and the compressibility diverge there).
 TEST_P(IsobarInversion, EnthalpyAndEntropyGiveBackTheTemperature) {
   const auto [T, p] = GetParam();
   const State direct = StateTP(T, p);
+  const EosProperties e = PropertiesAt(T, direct.rho);
+  const double dT = 2e-12 * T;
+  const double drho_dT = e.dp_dT / e.dp_drho;  // -(d rho / d T)_p
   for (const State& back : {StatePH(p, direct.h), StatePS(p, direct.s)}) {
     EXPECT_EQ(back.phase, direct.phase);
     EXPECT_NEAR(back.T, T, 1e-9 * T);
-    EXPECT_NEAR(back.rho, direct.rho, 1e-8 * direct.rho);
-    EXPECT_NEAR(back.h, direct.h, 1e-9 * std::abs(direct.h) + 1e-6);
-    EXPECT_NEAR(back.s, direct.s, 1e-9 * std::abs(direct.s) + 1e-9);
+    EXPECT_NEAR(back.rho, direct.rho, 1e-8 * direct.rho + drho_dT * dT);
+    EXPECT_NEAR(back.h, direct.h, 1e-9 * std::abs(direct.h) + 1e-6 + e.cp * dT);
+    EXPECT_NEAR(back.s, direct.s, 1e-9 * std::abs(direct.s) + 1e-9 + e.cp * dT / T);
     EXPECT_EQ(back.p, p);
     EXPECT_FALSE(back.x.has_value());
   }
