@@ -21,8 +21,8 @@ double PascalToBar(double p) { return static_cast<double>(p / kPascalPerBar); }
 
 // The classic saturation grid, p = 0.995 i + 0.5 bar, continued up to the
 // reference critical pressure (113.634 bar, i = 113 the last point below it).
-constexpr long double kSaturationStep = 0.995L;   // bar
-constexpr long double kSaturationStart = 0.5L;    // bar
+constexpr long double kSaturationStep = 0.995L;  // bar
+constexpr long double kSaturationStart = 0.5L;   // bar
 
 // The isotherms in the order of kDiagramCurveNames from T_m40 on, with the
 // classic temperatures (the double nearest to t + 273.15). All of the first
@@ -54,7 +54,7 @@ void Add(DiagramCurve& curve, double h, double p) {
 }
 
 struct SaturationPoint {
-  double p;  // Pa
+  double p;                   // Pa
   double h_liquid, h_vapour;  // J/kg
 };
 
@@ -76,10 +76,9 @@ std::vector<SaturationPoint> SaturationGrid() {
 // piece is monotonic and both hold the peak.
 void AddDome(std::vector<DiagramCurve>& curves) {
   const std::vector<SaturationPoint> grid = SaturationGrid();
-  const auto peak = std::max_element(grid.begin(), grid.end(),
-                                     [](const SaturationPoint& a, const SaturationPoint& b) {
-                                       return a.h_vapour < b.h_vapour;
-                                     });
+  const auto peak = std::max_element(
+      grid.begin(), grid.end(),
+      [](const SaturationPoint& a, const SaturationPoint& b) { return a.h_vapour < b.h_vapour; });
   for (auto point = grid.begin(); point != grid.end(); ++point) {
     Add(curves[kBubble], point->h_liquid, point->p);
     if (point <= peak) Add(curves[kDew1], point->h_vapour, point->p);
@@ -96,8 +95,8 @@ void AddLowerIsotherm(double T, DiagramCurve& curve) {
   const double ps = vapour->p;
   Add(curve, *liquid->h, ps);
   Add(curve, *vapour->h, ps);
-  const double step = static_cast<double>((ps - static_cast<long double>(kLowestPressure)) /
-                                          kLowerIsothermSteps);
+  const double step =
+      static_cast<double>((ps - static_cast<long double>(kLowestPressure)) / kLowerIsothermSteps);
   double p = ps;
   for (int k = 0; k < kLowerIsothermSteps; ++k) {
     p = p - step;
