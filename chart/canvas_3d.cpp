@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 TChartCanvas3D::TChartCanvas3D() = default;
@@ -162,12 +163,18 @@ TRect TChartCanvas3D::BeginFrame(QPaintDevice* target, const TView3DOptions* opt
         Attach(target);
         return targetRect;
     }
+    // The image has the target's device pixels, and the drawing in logical
+    // pixels is scaled onto them, so that lines and text keep the target's
+    // full resolution.
     const int width = std::max(1, targetRect.Width());
     const int height = std::max(1, targetRect.Height());
-    if (!fImage.isNull() && (fImage.width() != width || fImage.height() != height))
+    const qreal ratio = target ? target->devicePixelRatio() : 1.0;
+    const QSize pixels(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)));
+    if (!fImage.isNull() && (fImage.size() != pixels || fImage.devicePixelRatio() != ratio))
         DiscardImage();
     if (fImage.isNull()) {
-        fImage = QImage(width, height, QImage::Format_RGB32);
+        fImage = QImage(pixels, QImage::Format_RGB32);
+        fImage.setDevicePixelRatio(ratio);
         fImage.fill(Qt::white);
         ++fImageCreations;
     }

@@ -75,6 +75,13 @@ QRect ToQRect(const TRect& r)
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+// A surface with more device pixels than logical ones (a high-resolution
+// screen, or an image made for one).
+bool IsScaled(const QPainter& painter)
+{
+    return painter.device() && painter.device()->devicePixelRatio() != 1.0;
+}
+
 } // namespace
 
 TChartCanvas::TChartCanvas()
@@ -159,7 +166,11 @@ QBrush TChartCanvas::MakeBrush() const
 
 void TChartCanvas::PreparePainter(QPainter& painter) const
 {
-    painter.setPen(MakePen());
+    QPen pen = MakePen();
+    // A one-pixel pen is one logical pixel wide on a scaled surface too.
+    if (pen.isCosmetic() && IsScaled(painter))
+        pen.setCosmetic(false);
+    painter.setPen(pen);
     painter.setBrush(MakeBrush());
     painter.setCompositionMode(ToCompositionMode(fPen.Mode));
     // Qt's opaque mode also changes how outlines are stroked (a small
@@ -298,10 +309,16 @@ void TChartCanvas::DrawFrameRect(int x0, int y0, int x1, int y1)
     painter->setBrush(Qt::NoBrush);
     // A one-pixel outline of QRect(x, y, w, h) covers x..x+w: one less than
     // the area so that the outline runs on its last column and row.
-    if (width == 1 || height == 1)
+    if (width == 1 || height == 1) {
         painter->fillRect(area, ToQColor(fPen.Color));
-    else
+    } else if (fPen.Width <= 1 && IsScaled(*painter)) {
+        // The outline's pixels as thin lines round the four corners.
+        const TPoint corners[] = {{x0, y0}, {x1 - 1, y0}, {x1 - 1, y1 - 1}, {x0, y1 - 1}};
+        for (int i = 0; i < 4; ++i)
+            DrawThinLine(*painter, corners[i], corners[(i + 1) % 4]);
+    } else {
         painter->drawRect(QRect(x0, y0, width - 1, height - 1));
+    }
 }
 
 void TChartCanvas::FillArea(const TRect& rect)
@@ -341,6 +358,13 @@ void TChartCanvas::DrawThinLine(QPainter& painter, TPoint from, TPoint to) const
 {
     const DashPattern pattern = fPen.SmallDots ? DashPattern::SmallDots : ThinPenPattern(fPen.Style);
     const std::vector<QPoint> points = ThinLinePixels(from, to, pattern);
+    if (IsScaled(painter)) {
+        // Each pixel of the line is a logical pixel: a block of device pixels.
+        const QColor color = ToQColor(fPen.Color);
+        for (const QPoint& p : points)
+            painter.fillRect(QRect(p, QSize(1, 1)), color);
+        return;
+    }
     QPen pen(ToQColor(fPen.Color), 1);
     pen.setCosmetic(true);
     pen.setCapStyle(Qt::SquareCap);
