@@ -2,6 +2,8 @@
 // Vapour-liquid equilibrium on the equation of state: equal pressure and equal
 // Gibbs energy of both phases. T [K], p [Pa], densities [kg/m3].
 
+#include "reference/helmholtz.h"
+
 namespace reference {
 
 struct SaturationPoint {
@@ -28,6 +30,6 @@ SaturationPoint SaturationAtP(double p);
 // Temperature distance from Tc inside which SaturationAtT gives the critical
 // point [K], and the last temperature below it that is solved.
 inline constexpr double kCriticalBand = 1e-5;
-inline constexpr double kCriticalBandStart = 405.56 - kCriticalBand;
+inline constexpr double kCriticalBandStart = kReducingTemperature - kCriticalBand;
 
 }  // namespace reference
