@@ -32,10 +32,6 @@ double ValueOf(const EosProperties& e, IsobarProperty property) {
   return property == IsobarProperty::Enthalpy ? e.h : e.s;
 }
 
-double ValueOf(const State& s, IsobarProperty property) {
-  return property == IsobarProperty::Enthalpy ? s.h : s.s;
-}
-
 // d(value)/dT along the isobar: cp for h, cp / T for s.
 double SlopeOf(const EosProperties& e, IsobarProperty property) {
   if (!e.compressible) return 0;
@@ -128,12 +124,11 @@ State SolveTemperature(const IsobarProblem& problem, End lo, End hi, double gues
                    " Pa: the temperature iteration did not converge");
 }
 
-// First guess on a branch from the saturated state at its end of the
+// First guess on a branch from the saturated phase at its end of the
 // interval: one Newton step from there.
-double GuessFrom(const State& saturated, IsobarProblem problem) {
-  if (!saturated.cp) return saturated.T;
-  const double slope =
-      problem.property == IsobarProperty::Enthalpy ? *saturated.cp : *saturated.cp / saturated.T;
+double GuessFrom(const EosProperties& saturated, const IsobarProblem& problem) {
+  const double slope = SlopeOf(saturated, problem.property);
+  if (!(slope > 0) || !std::isfinite(slope)) return saturated.T;
   return saturated.T + (problem.target - ValueOf(saturated, problem.property)) / slope;
 }
 
@@ -154,20 +149,24 @@ State StateOnIsobar(double p, double value, IsobarProperty property) {
   }
   SaturationPoint point = SaturationAtP(p);
   point.p = p;
-  const SaturationPair pair = SaturatedPair(point);
-  const double liquid_value = ValueOf(pair.liquid, property);
-  const double vapour_value = ValueOf(pair.vapour, property);
+  // The phases' properties without transport decide the region; the full
+  // pair is built only for a two-phase answer.
+  const TauFactors factors(kReducingTemperature / point.T);
+  const EosProperties liquid = PropertiesAt(factors, point.T, point.rho_liquid);
+  const EosProperties vapour = PropertiesAt(factors, point.T, point.rho_vapour);
+  const double liquid_value = ValueOf(liquid, property);
+  const double vapour_value = ValueOf(vapour, property);
   if (value < liquid_value) {
     problem.branch = Branch::Liquid;
-    return SolveTemperature(problem, coldest, {point.T, true}, GuessFrom(pair.liquid, problem));
+    return SolveTemperature(problem, coldest, {point.T, true}, GuessFrom(liquid, problem));
   }
   if (value > vapour_value) {
     problem.branch = Branch::Vapour;
-    return SolveTemperature(problem, {point.T, true}, hottest, GuessFrom(pair.vapour, problem));
+    return SolveTemperature(problem, {point.T, true}, hottest, GuessFrom(vapour, problem));
   }
   const double span = vapour_value - liquid_value;
   const double x = span > 0 ? std::clamp((value - liquid_value) / span, 0.0, 1.0) : 0.0;
-  return MixtureState(pair, x);
+  return MixtureState(SaturatedPair(point), x);
 }
 
 State StatePH(double p, double h) { return StateOnIsobar(p, h, IsobarProperty::Enthalpy); }

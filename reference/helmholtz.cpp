@@ -92,6 +92,11 @@ Residual Evaluate(double delta, const TauFactors& tf) {
                      a * a - d - l * (l - 1) * dl, tf, i);
   }
   for (int i = kExponentialEnd; i < kResidualTermCount; ++i) {
+    // The two narrow Gaussians (beta near 1000) vanish a few tenths of tau
+    // away from gamma; below 1e-25, even times the second tau derivative's
+    // factor (about 1e6), they are under the rounding of alphar, and their
+    // delta factor is not evaluated.
+    if (std::abs(tf.value[i]) < 1e-25) continue;
     const double d = kTerms[i].d;
     const double x = delta - kTerms[i].eps;
     const double a = d - 2 * kTerms[i].eta * delta * x;
