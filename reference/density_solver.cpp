@@ -5,6 +5,7 @@
 #include <string>
 
 #include "reference/eos_properties.h"
+#include "reference/input_checks.h"
 #include "reference/reference_state.h"
 
 namespace reference {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kMaxIterations = 100;
 
 [[noreturn]] void NoDensity(double T, double p) {
-  throw StateError("no density found at T = " + std::to_string(T) + " K, p = " + std::to_string(p) +
+  throw StateError("no density found at T = " + FormatValue(T) + " K, p = " + FormatValue(p) +
                    " Pa within the reference model's range");
 }
 

@@ -7,6 +7,7 @@
 #include "reference/ancillary.h"
 #include "reference/eos_properties.h"
 #include "reference/helmholtz.h"
+#include "reference/input_checks.h"
 #include "reference/reference_state.h"
 
 namespace reference {
@@ -108,7 +109,7 @@ SaturationPoint SaturationAtT(double T) {
       return Point(T, factors, dl, dv);
     }
   }
-  Fail("at T = " + std::to_string(T) + " K");
+  Fail("at T = " + FormatValue(T) + " K");
 }
 
 SaturationPoint SaturationAtP(double p) {
@@ -156,7 +157,7 @@ SaturationPoint SaturationAtP(double p) {
       return out;
     }
   }
-  Fail("at p = " + std::to_string(p) + " Pa");
+  Fail("at p = " + FormatValue(p) + " Pa");
 }
 
 }  // namespace reference
