@@ -72,6 +72,9 @@ const BadInput kBadInputs[] = {
     {"StatePS(1.2e7, -1e5)", [] { StatePS(1.2e7, -1e5); }, "lies outside"},
     {"StatePS(1e5, inf)", [] { StatePS(1e5, kInf); }, "s = inf J/(kg K) is not finite"},
     {"StatePS(3e9, 1e3)", [] { StatePS(3e9, 1e3); }, "p = 3e+09 Pa is above"},
+    // The smallest double pressure has no representable vapour density.
+    {"StateTP(300, 5e-324)", [] { StateTP(300, 5e-324); }, "no density found at T = 300 K"},
+    {"StatePH(5e-324, 1.5e6)", [] { StatePH(5e-324, 1.5e6); }, "no density found"},
 };
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, RejectedInputs, ::testing::ValuesIn(kBadInputs));
