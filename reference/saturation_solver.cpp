@@ -150,11 +150,8 @@ SaturationPoint SaturationAtP(double p) {
     const double relative =
         std::max({Relative(step_tau, tau), Relative(step_l, dl), Relative(step_v, dv)});
     if (monitor.Done(relative) && scale == 1.0) {
-      const double T = kReducingTemperature / tau;
-      const TauFactors final_factors(tau);
-      SaturationPoint out = Point(T, final_factors, dl, dv);
-      out.p = p;
-      return out;
+      return {kReducingTemperature / tau, p, dl * kCriticalMassDensity,
+              dv * kCriticalMassDensity};
     }
   }
   Fail("at p = " + FormatValue(p) + " Pa");
