@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kMaxIterations = 100;
 
-double TriplePressure() {
-  static const double triple_pressure = SaturationAtT(kTripleTemperature).p;
-  return triple_pressure;
-}
-
 const char* Name(IsobarProperty property) {
   return property == IsobarProperty::Enthalpy ? "h" : "s";
 }
@@ -38,8 +33,8 @@ double SlopeOf(const EosProperties& e, IsobarProperty property) {
   return property == IsobarProperty::Enthalpy ? e.cp : e.cp / e.T;
 }
 
-// One end of the temperature interval: evaluated or not, and the sign of
-// value - target there.
+// One end of the temperature interval; `known` once the value there is on
+// the right side of the target (evaluated, or the saturation temperature).
 struct End {
   double T;
   bool known;
@@ -143,7 +138,7 @@ State StateOnIsobar(double p, double value, IsobarProperty property) {
   if (p >= kCriticalPressure) {
     return SolveTemperature(problem, coldest, hottest, kCriticalTemperature);
   }
-  if (p < TriplePressure()) {
+  if (p < TriplePointPressure()) {
     problem.branch = Branch::Vapour;
     return SolveTemperature(problem, coldest, hottest, kCriticalTemperature);
   }

@@ -14,8 +14,7 @@ SaturationPair SaturationByT(double T) {
 }
 
 SaturationPair SaturationByP(double p) {
-  static const double triple_pressure = SaturationAtT(kTripleTemperature).p;
-  CheckSaturationPressure(p, triple_pressure);
+  CheckSaturationPressure(p, TriplePointPressure());
   SaturationPoint point = SaturationAtP(p);
   point.p = p;
   return SaturatedPair(point);

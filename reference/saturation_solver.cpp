@@ -76,6 +76,11 @@ SaturationPoint CriticalPoint() {
   return {kReducingTemperature, p, kCriticalMassDensity, kCriticalMassDensity};
 }
 
+double TriplePointPressure() {
+  static const double pressure = SaturationAtT(kTripleTemperature).p;
+  return pressure;
+}
+
 SaturationPoint SaturationAtT(double T) {
   if (T > kCriticalBandStart) {
     SaturationPoint c = CriticalPoint();

@@ -18,6 +18,9 @@ struct SaturationPoint {
 // paper's rounded pc).
 SaturationPoint CriticalPoint();
 
+// The saturation pressure at kTripleTemperature [Pa], computed once.
+double TriplePointPressure();
+
 // Saturation at kTripleTemperature <= T <= kCriticalTemperature. Closer to Tc
 // than kCriticalBand the phases are no longer told apart in double precision
 // and the critical point is returned with the temperature T.
