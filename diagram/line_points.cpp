@@ -17,9 +17,11 @@ using thermo::ModelKind;
 constexpr double kJoulePerKilojoule = 1000;
 
 // The temperature searches stop when the property is within this fraction of
-// its target, or the bracket of ln T is narrower than kLogTolerance.
-constexpr double kRelativeTolerance = 1e-9;
-constexpr double kLogTolerance = 1e-13;
+// its target, or the bracket of ln T is narrower than kLogTolerance (T to
+// 5e-8 K). The classic vapour's properties carry the noise of its density
+// scan, some 2e-8 of s, below which no search can go.
+constexpr double kRelativeTolerance = 1e-8;
+constexpr double kLogTolerance = 1e-10;
 constexpr int kMaxSteps = 100;
 
 // The T in [a, b] where the increasing f reaches target, with

@@ -89,18 +89,18 @@ double ValueReadBack(ModelKind model, LineFamily family, double h, double p) {
   return family == LineFamily::Isentrope ? *state.s / 1000 : *state.v;
 }
 
-// The read-back states are solved to about 1e-10, except the classic
-// vapour volume: its density scan stops once the pressure is within 1e-7 of
-// p, which leaves v up to some 5e-7 off the equation's exact volume (at
-// 100 bar near saturation).
+// The lines are solved to 1e-8 of their value and the read-back states to
+// about 1e-10, except the classic vapour volume: its density scan stops once
+// the pressure is within 1e-7 of p, which leaves v up to some 5e-7 off the
+// equation's exact volume (at 100 bar near saturation).
 double Tolerance(ModelKind model, LineFamily family, double value) {
   switch (family) {
     case LineFamily::Isentrope:
       return 1e-6;
     case LineFamily::Isochore:
-      return (model == ModelKind::Classic ? 1e-6 : 1e-8) * value;
+      return (model == ModelKind::Classic ? 1e-6 : 1e-7) * value;
     case LineFamily::Quality:
-      return 1e-8;
+      return 1e-9;
   }
   return 0;
 }
