@@ -24,8 +24,8 @@ void RequireFiniteFigures(const CycleResult& r) {
 
 CycleResult ComputeCycle(const thermo::PropertyModel& model, const CycleInputs& inputs) {
   CheckInputs(model, inputs);
-  CycleResult result = inputs.stages == 2 ? ComputeTwoStage(model, inputs)
-                                          : ComputeSingleStage(model, inputs);
+  CycleResult result =
+      inputs.stages == 2 ? ComputeTwoStage(model, inputs) : ComputeSingleStage(model, inputs);
   RequireFiniteFigures(result);
   return result;
 }

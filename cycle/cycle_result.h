@@ -53,13 +53,13 @@ struct PathPoint {
 };
 
 struct Compressor {
-  std::string name;               // "compressor", "low stage" or "high stage"
-  double mass_flow = 0;           // kg/s
-  double power = 0;               // W, mass_flow (h_out - h_in)
+  std::string name;                       // "compressor", "low stage" or "high stage"
+  double mass_flow = 0;                   // kg/s
+  double power = 0;                       // W, mass_flow (h_out - h_in)
   double suction_volume_flow = 0;         // m3/s, mass_flow v at the suction
   double suction_volume_flow_hourly = 0;  // m3/h, the same flow per hour
-  double pressure_ratio = 0;      // discharge over suction pressure
-  double discharge_temperature = 0;  // K
+  double pressure_ratio = 0;              // discharge over suction pressure
+  double discharge_temperature = 0;       // K
   // From the suction state to the discharge state at rising pressure, at
   // the compressor's isentropic efficiency all along.
   std::vector<PathPoint> path;
@@ -80,12 +80,12 @@ struct CycleResult {
   double q0 = 0;
   double w = 0;
   double qk = 0;
-  double cop = 0;               // Q0 / P
-  double capacity = 0;          // Q0 [W]
-  double power = 0;             // P [W], all compressors
-  double heat_rejected = 0;     // Qk [W]
-  double pressure_ratio = 0;    // pk / p0
-  double discharge_temperature = 0;  // K, of the last stage
+  double cop = 0;                       // Q0 / P
+  double capacity = 0;                  // Q0 [W]
+  double power = 0;                     // P [W], all compressors
+  double heat_rejected = 0;             // Qk [W]
+  double pressure_ratio = 0;            // pk / p0
+  double discharge_temperature = 0;     // K, of the last stage
   double evaporator_inlet_quality = 0;  // x at the evaporator inlet
 
   // The state of that number; throws std::out_of_range for another.

@@ -40,8 +40,7 @@ void CheckScalars(const CycleInputs& in) {
   if (in.subcooling < 0)
     Fail("subcooling = " + FormatNumber(in.subcooling) + " K must not be negative");
   if (!(in.capacity > 0)) {
-    Fail("refrigerating capacity Q0 = " + FormatNumber(in.capacity / 1000) +
-         " kW must be above 0");
+    Fail("refrigerating capacity Q0 = " + FormatNumber(in.capacity / 1000) + " kW must be above 0");
   }
 }
 
@@ -94,8 +93,8 @@ void CheckSubcooledLiquid(const thermo::PropertyModel& model, const CycleInputs&
   if (T < T_min)
     Fail(head + ", below the " + ModelName(model) + " model's range (from " + DegC(T_min) + ")");
   if (T <= inputs.evaporation_temperature) {
-    Fail(head + ", not above the evaporation temperature t0 = " +
-         DegC(inputs.evaporation_temperature));
+    Fail(head +
+         ", not above the evaporation temperature t0 = " + DegC(inputs.evaporation_temperature));
   }
 }
 

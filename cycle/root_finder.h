@@ -17,11 +17,10 @@ namespace cycle {
 inline constexpr int kMaxRootSteps = 200;
 
 // A root of f in [a, b] to within tolerance (absolute, in x), or empty when
-// f(a) and f(b) have the same sign or either is not finite.
+// f(a) and f(b) have the same sign or either is not finite. fa and fb are
+// f(a) and f(b) when the caller has them already.
 template <class F>
-std::optional<double> FindRoot(F f, double a, double b, double tolerance) {
-  double fa = f(a);
-  double fb = f(b);
+std::optional<double> FindRoot(F f, double a, double fa, double b, double fb, double tolerance) {
   if (!std::isfinite(fa) || !std::isfinite(fb)) return std::nullopt;
   if (fa == 0) return a;
   if (fb == 0) return b;
@@ -78,6 +77,11 @@ std::optional<double> FindRoot(F f, double a, double b, double tolerance) {
     if (!std::isfinite(fb)) return std::nullopt;
   }
   return b;
+}
+
+template <class F>
+std::optional<double> FindRoot(F f, double a, double b, double tolerance) {
+  return FindRoot(f, a, f(a), b, f(b), tolerance);
 }
 
 }  // namespace cycle

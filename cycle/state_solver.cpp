@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cycle/message_format.h"
 #include "cycle/model_limits.h"
@@ -18,15 +19,22 @@ using thermo::PropertyModel;
 using thermo::State;
 using thermo::StateError;
 
-// The searches along an isobar end when T is known to 1e-10 K: about
-// 3e-7 J/kg in h and 1e-9 J/(kg K) in s for the vapour.
-constexpr double kTemperatureTolerance = 1e-10;
+// The searches along an isobar end when T is known to 1e-6 K (about
+// 2e-3 J/kg in h). The classic vapour equation is itself resolved to about
+// 1e-5 K: its density search leaves steps near 1e-8 relative in h and s, so
+// a finer search buys nothing.
+constexpr double kTemperatureTolerance = 1e-6;
 
-// How far T may lie below the saturation temperature, or s below the
-// saturated vapour's, and still be the saturated vapour: the round-off of
-// the classic model's saturation curve and its inverse.
-constexpr double kSaturationSlack = 1e-6;            // K
-constexpr double kRelativeEntropySlack = 1e-12;
+// How far T may lie from the saturation temperature, or h or s (relative)
+// from the saturated phase's, and still be that saturated phase: the
+// round-off of the classic model's saturation curve against its inverse
+// (below 1e-10 K and 1e-13 relative).
+constexpr double kSaturationSlack = 1e-6;  // K
+constexpr double kRelativeSaturationSlack = 1e-12;
+
+bool OnSaturation(double value, double saturated) {
+  return std::abs(value - saturated) <= kRelativeSaturationSlack * std::abs(saturated);
+}
 
 // Asks the model for the state; a refusal by the classic model is answered
 // by fallback(), a refusal by any other model stands.
@@ -46,25 +54,34 @@ std::string HighestTemperatureText(const PropertyModel& model) {
          DegC(LimitsOf(model).max_temperature) + ")";
 }
 
-// The superheated vapour on the isobar p whose property(state) equals
-// target, between the saturated vapour and the highest vapour temperature;
-// property rises with T along the isobar.
+// The superheated vapour on the isobar of `saturated` (the saturated vapour)
+// whose property(state) equals target, up to the highest vapour temperature;
+// property rises with T along the isobar. The states tried by the search are
+// kept, so the root's own state is not asked for twice.
 template <class Property>
-State VapourOnIsobar(const PropertyModel& model, InputPair pair, double p, double target,
-                     Property property) {
-  const State saturated = SaturatedAtP(model, p, 1);
+State VapourOnIsobar(const PropertyModel& model, InputPair pair, const State& saturated,
+                     double target, Property property) {
+  const double p = saturated.p;
   const double T_max = LimitsOf(model).max_temperature;
   const State hottest = model.Update(InputPair::PT, p, T_max);
   if (target > property(hottest)) {
     throw StateError(thermo::DescribeInputs(pair, p, target) + ": " +
                      HighestTemperatureText(model));
   }
-  const auto residual = [&](double T) { return property(VapourAt(model, p, T)) - target; };
-  const std::optional<double> T = FindRoot(residual, saturated.T, T_max, kTemperatureTolerance);
+  std::vector<State> tried;
+  const auto residual = [&](double T) {
+    tried.push_back(VapourAt(model, p, T));
+    return property(tried.back()) - target;
+  };
+  const std::optional<double> T =
+      FindRoot(residual, saturated.T, property(saturated) - target, T_max,
+               property(hottest) - target, kTemperatureTolerance);
   if (!T) {
-    throw StateError(thermo::DescribeInputs(pair, p, target) +
-                     ": no vapour state of the " + std::string(model.Name()) +
-                     " model on this isobar");
+    throw StateError(thermo::DescribeInputs(pair, p, target) + ": no vapour state of the " +
+                     std::string(model.Name()) + " model on this isobar");
+  }
+  for (auto state = tried.rbegin(); state != tried.rend(); ++state) {
+    if (state->T == *T) return *state;
   }
   return VapourAt(model, p, *T);
 }
@@ -86,27 +103,28 @@ State Mixture(const State& liquid, const State& vapour, double h) {
 
 State ClassicStateAtPS(const PropertyModel& model, double p, double s) {
   const State saturated = SaturatedAtP(model, p, 1);
+  if (OnSaturation(s, *saturated.s)) return saturated;
   if (s < *saturated.s) {
-    if (*saturated.s - s <= kRelativeEntropySlack * std::abs(s)) return saturated;
     throw StateError(thermo::DescribeInputs(InputPair::PS, p, s) +
                      ": below the saturated vapour's entropy; the classic model has no "
                      "two-phase or liquid entropy");
   }
-  return VapourOnIsobar(model, InputPair::PS, p, s, [](const State& st) { return *st.s; });
+  return VapourOnIsobar(model, InputPair::PS, saturated, s,
+                        [](const State& st) { return *st.s; });
 }
 
 State ClassicStateAtPH(const PropertyModel& model, double p, double h) {
   const State liquid = SaturatedAtP(model, p, 0);
   const State vapour = SaturatedAtP(model, p, 1);
+  if (OnSaturation(h, *liquid.h)) return liquid;
+  if (OnSaturation(h, *vapour.h)) return vapour;
   if (h < *liquid.h) {
     throw StateError(thermo::DescribeInputs(InputPair::PH, p, h) +
                      ": below the saturated liquid's enthalpy; the classic model has no "
                      "compressed liquid");
   }
-  if (h == *liquid.h) return liquid;
   if (h < *vapour.h) return Mixture(liquid, vapour, h);
-  if (h == *vapour.h) return vapour;
-  return VapourOnIsobar(model, InputPair::PH, p, h, [](const State& st) { return *st.h; });
+  return VapourOnIsobar(model, InputPair::PH, vapour, h, [](const State& st) { return *st.h; });
 }
 
 }  // namespace
@@ -141,11 +159,15 @@ State LiquidAt(const PropertyModel& model, double p, double T) {
 }
 
 State StateAtPS(const PropertyModel& model, double p, double s) {
-  return AskModel(model, InputPair::PS, p, s, [&] { return ClassicStateAtPS(model, p, s); });
+  State state = AskModel(model, InputPair::PS, p, s, [&] { return ClassicStateAtPS(model, p, s); });
+  if (state.s) state.s = s;
+  return state;
 }
 
 State StateAtPH(const PropertyModel& model, double p, double h) {
-  return AskModel(model, InputPair::PH, p, h, [&] { return ClassicStateAtPH(model, p, h); });
+  State state = AskModel(model, InputPair::PH, p, h, [&] { return ClassicStateAtPH(model, p, h); });
+  state.h = h;
+  return state;
 }
 
 }  // namespace cycle

@@ -23,6 +23,10 @@ thermo::State VapourAt(const thermo::PropertyModel& model, double p, double T);
 // (h = h'(T)), the usual approximation, with p kept as given.
 thermo::State LiquidAt(const thermo::PropertyModel& model, double p, double T);
 
+// The states at (p, s) and at (p, h) keep the s or h asked for; the model's
+// own value at the state it found differs from it by the round-off of the
+// inverse (below 1e-6 J/kg in h).
+//
 // The state at (p, s). Classic: the superheated vapour, found in T along the
 // isobar between the saturation temperature and the highest vapour
 // temperature; s below the saturated vapour's is refused (the classic model

@@ -76,9 +76,8 @@ CycleResult ComputeTwoStage(const PropertyModel& model, const CycleInputs& in) {
   const Compression low = Compress(model, s1, p.pm, eta, "low stage");
   const State& s3 = p.intercooler_vapour;
   const Compression high = Compress(model, s3, p.pk, eta, "high stage");
-  const State s5 = SolveState(model, "the condenser outlet (state 5)", [&] {
-    return SaturatedAtT(model, in.condensation_temperature, 0);
-  });
+  const State s5 = SolveState(model, "the condenser outlet (state 5)",
+                              [&] { return SaturatedAtT(model, in.condensation_temperature, 0); });
   const State s6 = SolveState(model, "the intercooler inlet (state 6)",
                               [&] { return StateAtPH(model, p.pm, *s5.h); });
   const State s7 = IntercoolerLiquid(model, in, p);
