@@ -81,3 +81,25 @@ double ScaleMap::PixelToValue(int pixel) const
     const double t = span * d / fPixelLength;
     return fHorizontal ? std::exp(lnMin + t) : std::exp(lnMax - t);
 }
+
+double ScaleMap::PixelPosition(double value) const
+{
+    if (!fLogarithmic) {
+        if (fRange == 0)
+            return fPixelCenter;
+        const double t = (value - fMin) * fPixelLength / fRange;
+        return fHorizontal != fInverted ? fPixelStart + t : fPixelEnd - t;
+    }
+    const double lnMin = LogOfEnd(fMin);
+    const double lnMax = LogOfEnd(fMax);
+    const double span = lnMax - lnMin;
+    if (span == 0)
+        return fPixelCenter;
+    if (value <= 0) {
+        const bool atEnd = fHorizontal ? fInverted : !fInverted;
+        return atEnd ? fPixelEnd : fPixelStart;
+    }
+    const double d = fInverted ? lnMax - std::log(value) : std::log(value) - lnMin;
+    const double t = d * fPixelLength / span;
+    return fHorizontal ? fPixelStart + t : fPixelEnd - t;
+}

@@ -32,6 +32,10 @@ public:
     // A map with no pixels (length < 1) gives 0; on a logarithmic map the
     // end pixels give exactly the scale ends.
     double PixelToValue(int pixel) const;
+    // The pixel position of a value before rounding and without the limit:
+    // a value far outside the scale lies as far outside the pixel ends (or
+    // infinitely far, or NaN, as the arithmetic gives).
+    double PixelPosition(double value) const;
 
 private:
     double fMin = 0;

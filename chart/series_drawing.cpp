@@ -4,6 +4,7 @@
 #include "chart/custom_series.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -15,6 +16,21 @@ constexpr int PixelLimit = 32766;
 bool InPixelRange(int x, int y)
 {
     return std::abs(x) <= PixelLimit && std::abs(y) <= PixelLimit;
+}
+
+// The line's start at the chart's edge for the value yEdge there, on its way
+// to the pixel `to`. A start beyond the drawable range is moved along the
+// line toward `to` onto the range's border: the line keeps its direction,
+// and its length in pixels (which the thin-line code walks pixel by pixel)
+// stays within the range whatever the hidden point's value.
+TPoint EdgeStart(int edge, double yEdge, TPoint to, const TCustomChartAxis& vertical)
+{
+    const double position = vertical.Scale().PixelPosition(yEdge);
+    if (!(std::fabs(position) > PixelLimit))
+        return {edge, vertical.ValueToPixel(yEdge)};
+    const double border = position < 0 ? -PixelLimit : PixelLimit;
+    const double share = (border - to.Y) / (position - to.Y);
+    return {RoundHalfEven(to.X + (edge - to.X) * share), static_cast<int>(border)};
 }
 
 // Clips the canvas to the chart rectangle for the lifetime of the object
@@ -184,7 +200,7 @@ void TCustomSeries::StartAtLeftEdge(int index, int x, int y)
     double yEdge = y0;
     if (!fStairs && x1 != x0)
         yEdge = y0 + (PointY(index) - y0) * (horizontal->PixelToValue(edge) - x0) / (x1 - x0);
-    fPrevPixel = {edge, vertical->ValueToPixel(yEdge)};
+    fPrevPixel = EdgeStart(edge, yEdge, {x, y}, *vertical);
     if (PointColor(index - 1) != clNone)
         DrawSegmentTo(x, y, PointColor(index));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -115,6 +116,23 @@ TEST(ScaleMap, NoPixelsMapToZero)
     map.SetScale(1, 10);
     map.SetPixels(10, 10);
     EXPECT_EQ(map.PixelToValue(10), 0.0);
+}
+
+// Beyond the int offsets the rounded mapping falls back to the centre; the
+// unrounded position goes on along the same line.
+TEST(ScaleMap, PixelPositionGoesOnBeyondTheIntOffsets)
+{
+    ScaleMap map;
+    map.SetHorizontal(false);
+    map.SetScale(0, 200);
+    map.SetPixels(50, 250);
+    EXPECT_EQ(map.PixelPosition(50), 200.0);
+    EXPECT_EQ(map.PixelPosition(51.5), 198.5);
+    EXPECT_EQ(map.PixelPosition(1e12), 250 - 1e12);
+    EXPECT_EQ(map.ValueToPixel(1e12), 150);
+    EXPECT_EQ(map.PixelPosition(-1e308 * 10), std::numeric_limits<double>::infinity());
+    map.SetScale(5, 5);
+    EXPECT_EQ(map.PixelPosition(1e12), 150.0);
 }
 
 // A copy maps as the original and is independent of it.

@@ -41,6 +41,8 @@ private slots:
     void singlePoint();
     void seriesLeftOfChart_drawsNothingAndNoMarks();
     void firstVisiblePoint_lineStartsAtChartEdge();
+    void farHiddenPoint_lineStartHeldToTheDrawableRange_data();
+    void farHiddenPoint_lineStartHeldToTheDrawableRange();
     void segments_takeTheColourOfThePointTheyReach();
     void pointers_drawnOnceEachOverTheirSegments();
     void offScreenPoint_neighboursJoinedAroundIt_data();
@@ -154,6 +156,44 @@ void TestSeriesDrawing::firstVisiblePoint_lineStartsAtChartEdge()
     // The line from (5, 15) to (15, 5) enters the clip at x = 6.
     QCOMPARE(hidden.Pixel(6, 14), Rgb(clRed));
     QCOMPARE(hidden.Pixel(14, 6), Rgb(clRed));
+}
+
+void TestSeriesDrawing::farHiddenPoint_lineStartHeldToTheDrawableRange_data()
+{
+    QTest::addColumn<double>("rangesAway");
+    QTest::addColumn<double>("moderatelyAway");
+    // Y range 20: the hidden point at y = 20 k puts the edge start some
+    // 10 k pixels above (k > 0) or below the chart.
+    QTest::newRow("1e5 ranges above") << 1e5 << 1e3;
+    QTest::newRow("5e7 ranges above: 5e8 pixels") << 5e7 << 1e3;
+    QTest::newRow("1e9 ranges above") << 1e9 << 1e3;
+    QTest::newRow("1e300 ranges above") << 1e300 << 1e3;
+    QTest::newRow("1e9 ranges below") << -1e9 << -1e3;
+}
+
+// The hidden point (-1, y0) and the visible (1, 8) meet the left edge (x = 0)
+// at about y0 / 2, far outside the chart: a steep line, whose visible part
+// runs down (or up) the column of the visible point. However far the hidden
+// point, the picture is the one of a moderately far point, and the line
+// from the edge start is no longer than the drawable range.
+void TestSeriesDrawing::farHiddenPoint_lineStartHeldToTheDrawableRange()
+{
+    QFETCH(double, rangesAway);
+    QFETCH(double, moderatelyAway);
+    SmallChart far;
+    auto* farSeries = far.Add<TLineSeries>();
+    AddPoints(*farSeries, {{-1, 20 * rangesAway}, {1, 8}, {20, 12}});
+    far.Paint(*farSeries);
+
+    SmallChart moderate;
+    auto* moderateSeries = moderate.Add<TLineSeries>();
+    AddPoints(*moderateSeries, {{-1, 20 * moderatelyAway}, {1, 8}, {20, 12}});
+    moderate.Paint(*moderateSeries);
+
+    QCOMPARE(farSeries->FirstVisible(), 1);
+    QCOMPARE(far.image, moderate.image);
+    // The column of the visible point (6, 17), from the clip's top or bottom row.
+    QCOMPARE(far.Pixel(6, rangesAway > 0 ? 6 : 23), Rgb(clRed));
 }
 
 // The line pen's own colour never shows: each segment has the colour of the
