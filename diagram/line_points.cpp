@@ -99,6 +99,7 @@ const LinePoints::Saturation* LinePoints::SaturationAt(double p) {
       const thermo::PropertyModel& model = ModelOf(kind_);
       saturation = Saturation{model.Update(InputPair::PX, p, 0), model.Update(InputPair::PX, p, 1)};
     } catch (const thermo::StateError&) {
+      // Kept empty: no line of the family has a point at this pressure.
     }
     found = saturation_.emplace(p, saturation).first;
   }

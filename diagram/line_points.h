@@ -33,11 +33,6 @@ class LinePoints {
     double low;
     double high;
   };
-  // The reference vapour at one pressure and the equations' highest
-  // temperature.
-  struct Hottest {
-    double v;  // m3/kg
-  };
 
   const Saturation* SaturationAt(double p);
   const VapourRange* VapourRangeAt(double p);
@@ -53,5 +48,6 @@ class LinePoints {
   // By pressure [Pa]; empty where the model refused the pressure.
   std::unordered_map<double, std::optional<Saturation>> saturation_;
   std::unordered_map<double, std::optional<VapourRange>> vapour_ranges_;
+  // The reference vapour's v [m3/kg] at the equations' highest temperature.
   std::unordered_map<double, double> hottest_volumes_;
 };

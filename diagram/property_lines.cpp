@@ -1,6 +1,7 @@
 #include "diagram/property_lines.h"
 
-#include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "diagram/line_points.h"
 #include "diagram/line_tracing.h"

@@ -35,7 +35,8 @@ std::vector<double> LineValues(thermo::ModelKind kind, LineFamily family);
 
 // The lines of a family with at least two points in the box, in the order of
 // LineValues. A point the model refuses is left out; a line the model has no
-// point of in the box is left out. About 60 log-spaced pressures per line,
-// with its ends refined to the edge of its region. Labels of neighbouring
-// lines sit at different places along them, within the middle half of each.
+// point of in the box is left out. Each line takes the pressures of a log
+// grid of 61 from 0.5 to 100 bar that lie in its span, at least 40, with its
+// ends refined to the edge of its region or of the box. Labels of
+// neighbouring lines sit at 30, 50 and 70 % of their length in turn.
 std::vector<PropertyLine> PropertyLines(thermo::ModelKind kind, LineFamily family);

@@ -96,17 +96,31 @@ TEST(ReferenceDiagramCurves, SaturationGridIsTheClassicGridAtTheSaturationPair) 
   }
 }
 
-// The dew line is cut at its enthalpy peak: dew_1 rises to it, dew_2 falls
-// from it, and both hold it.
+// The dew line is cut at its enthalpy peak, which both pieces hold.
 TEST(ReferenceDiagramCurves, DewPiecesMeetAtTheEnthalpyPeak) {
   const DiagramCurve& dew1 = Named(ReferenceCurves(), "dew_1");
   const DiagramCurve& dew2 = Named(ReferenceCurves(), "dew_2");
   EXPECT_EQ(dew1.x.back(), dew2.x.front());
   EXPECT_EQ(dew1.y.back(), dew2.y.front());
-  for (std::size_t i = 1; i < dew1.x.size(); ++i) EXPECT_GT(dew1.x[i], dew1.x[i - 1]);
-  for (std::size_t i = 1; i < dew2.x.size(); ++i) EXPECT_LT(dew2.x[i], dew2.x[i - 1]);
-  const DiagramCurve& bubble = Named(ReferenceCurves(), "bubble");
-  for (std::size_t i = 1; i < bubble.x.size(); ++i) EXPECT_GT(bubble.x[i], bubble.x[i - 1]);
+  const auto highest = std::max_element(dew2.x.begin(), dew2.x.end());
+  EXPECT_EQ(*highest, *std::max_element(dew1.x.begin(), dew1.x.end()));
+}
+
+// As on the classic diagram every curve is monotonic in enthalpy in the
+// order of its points, so that a series keeping its points in ascending
+// enthalpy joins them in that order: falling along dew_2, rising along the
+// others.
+TEST(ReferenceDiagramCurves, AreMonotonicInEnthalpy) {
+  for (const DiagramCurve& curve : ReferenceCurves()) {
+    const bool falling = curve.name == "dew_2";
+    for (std::size_t i = 1; i < curve.x.size(); ++i) {
+      if (falling) {
+        EXPECT_LT(curve.x[i], curve.x[i - 1]) << curve.name << " at " << i;
+      } else {
+        EXPECT_GT(curve.x[i], curve.x[i - 1]) << curve.name << " at " << i;
+      }
+    }
+  }
 }
 
 struct IsothermCase {
