@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "reference/density_solver.h"
 #include "reference/eos_properties.h"
 #include "reference/input_checks.h"
 #include "reference/saturation_solver.h"
@@ -119,6 +121,59 @@ State SolveTemperature(const IsobarProblem& problem, End lo, End hi, double gues
                    " Pa: the temperature iteration did not converge");
 }
 
+// Newton's method on p(T, rho) = p and value(T, rho) = target together,
+// from the density of the branch at the first guess: one evaluation of the
+// equation per step instead of a density iteration per temperature. Gives up
+// (empty) when a step leaves the interval (lo, hi) or the densities the
+// equation covers, or when the solution is not the branch's stable state;
+// SolveTemperature then takes over. Jacobian, with v = 1 / rho:
+//   dh/dT = cv + (dp/dT) v,  dh/drho = v (dp/drho) - T v^2 (dp/dT),
+//   ds/dT = cv / T,          ds/drho = -v^2 (dp/dT).
+std::optional<State> SolveTogether(const IsobarProblem& problem, double lo, double hi,
+                                   double guess) {
+  if (!(guess > lo && guess < hi)) return std::nullopt;
+  double T = guess;
+  const PhaseDensity start =
+      DensityAtTP(TauFactors(kReducingTemperature / T), T, problem.p, problem.branch);
+  double rho = start.rho;
+  for (int i = 0; i < 16; ++i) {
+    const EosProperties e = PropertiesAt(TauFactors(kReducingTemperature / T), T, rho);
+    const double v = 1.0 / rho;
+    const bool enthalpy = problem.property == IsobarProperty::Enthalpy;
+    const double a21 = enthalpy ? e.cv + e.dp_dT * v : e.cv / T;
+    const double a22 = enthalpy ? v * e.dp_drho - T * v * v * e.dp_dT : -v * v * e.dp_dT;
+    const double f1 = e.p - problem.p;
+    const double f2 = ValueOf(e, problem.property) - problem.target;
+    const double det = e.dp_dT * a22 - e.dp_drho * a21;
+    const double dT = (f1 * a22 - e.dp_drho * f2) / det;
+    const double drho = (e.dp_dT * f2 - a21 * f1) / det;
+    if (!std::isfinite(dT) || !std::isfinite(drho)) return std::nullopt;
+    if (std::abs(dT) <= 1e-12 * T && std::abs(drho) <= 1e-11 * rho) {
+      if (!(e.dp_drho > 0) || std::abs(f2) > Tolerance(problem)) return std::nullopt;
+      // The stable root: below Tc a liquid lies above the critical density
+      // and a vapour below it (their metastable continuations would need p
+      // on the other side of the saturation pressure of T).
+      const bool liquid = problem.branch == Branch::Liquid ||
+                          (problem.branch == Branch::Stable && T <= kCriticalTemperature);
+      if (T < kCriticalTemperature && (rho > kCriticalMassDensity) != liquid) return std::nullopt;
+      State state = SinglePhaseState(e, SinglePhase(T, problem.p, liquid));
+      state.p = problem.p;
+      return state;
+    }
+    T -= dT;
+    rho -= drho;
+    if (!(T > lo && T < hi) || !(rho > 0 && rho < kMaximumDensity)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The state on a branch between lo and hi: Newton in (T, rho) first, the
+// bracketed temperature iteration when that gives up.
+State SolveOnBranch(const IsobarProblem& problem, End lo, End hi, double guess) {
+  if (std::optional<State> state = SolveTogether(problem, lo.T, hi.T, guess)) return *state;
+  return SolveTemperature(problem, lo, hi, guess);
+}
+
 // First guess on a branch from the saturated phase at its end of the
 // interval: one Newton step from there.
 double GuessFrom(const EosProperties& saturated, const IsobarProblem& problem) {
@@ -136,11 +191,11 @@ State StateOnIsobar(double p, double value, IsobarProperty property) {
   const End coldest{kTripleTemperature, false};
   const End hottest{kMaximumTemperature, false};
   if (p >= kCriticalPressure) {
-    return SolveTemperature(problem, coldest, hottest, kCriticalTemperature);
+    return SolveOnBranch(problem, coldest, hottest, kCriticalTemperature);
   }
   if (p < TriplePointPressure()) {
     problem.branch = Branch::Vapour;
-    return SolveTemperature(problem, coldest, hottest, kCriticalTemperature);
+    return SolveOnBranch(problem, coldest, hottest, kCriticalTemperature);
   }
   SaturationPoint point = SaturationAtP(p);
   point.p = p;
@@ -153,11 +208,11 @@ State StateOnIsobar(double p, double value, IsobarProperty property) {
   const double vapour_value = ValueOf(vapour, property);
   if (value < liquid_value) {
     problem.branch = Branch::Liquid;
-    return SolveTemperature(problem, coldest, {point.T, true}, GuessFrom(liquid, problem));
+    return SolveOnBranch(problem, coldest, {point.T, true}, GuessFrom(liquid, problem));
   }
   if (value > vapour_value) {
     problem.branch = Branch::Vapour;
-    return SolveTemperature(problem, {point.T, true}, hottest, GuessFrom(vapour, problem));
+    return SolveOnBranch(problem, {point.T, true}, hottest, GuessFrom(vapour, problem));
   }
   const double span = vapour_value - liquid_value;
   const double x = span > 0 ? std::clamp((value - liquid_value) / span, 0.0, 1.0) : 0.0;

@@ -127,7 +127,13 @@ TauFactors::TauFactors(double tau_in) : tau(tau_in) {
       t2k2 = -2 * kTerms[i].beta * tau * tau;
     }
     const double b = t + tk1;
-    value[i] = kTerms[i].n * std::exp(t * ln_tau + k);
+    // tau^1 needs no exponential, and a Gaussian exponent below -60 leaves a
+    // factor under 1e-26, which the delta part then skips.
+    if (t == 1.0 && k == 0.0) {
+      value[i] = kTerms[i].n * tau;
+    } else {
+      value[i] = k < -60.0 ? 0.0 : kTerms[i].n * std::exp(t * ln_tau + k);
+    }
     d1[i] = b;
     d2[i] = b * b - t + t2k2;
   }
