@@ -92,10 +92,6 @@ struct CycleResult {
   const CycleState& State(std::string_view number) const;
 };
 
-}  // namespace cycle
-
-namespace cycle {
-
 // The state `number` of the cycle, labelled, from the model's state.
 CycleState MakeCycleState(const std::string& number, const std::string& label,
                           const thermo::State& state);

@@ -6,6 +6,7 @@
 // flow is m = Q0 / q0, the power P = m w and the heat rejected Qk = m qk.
 #include "cycle/compression.h"
 #include "cycle/input_checks.h"
+#include "cycle/plant_states.h"
 #include "cycle/stages.h"
 #include "cycle/state_solver.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 using thermo::PropertyModel;
 using thermo::State;
-
-State Suction(const PropertyModel& model, const CycleInputs& in, double p0) {
-  return SolveState(model, "the compressor suction (state 1)", [&] {
-    if (in.superheat == 0) return SaturatedAtT(model, in.evaporation_temperature, 1);
-    return VapourAt(model, p0, in.evaporation_temperature + in.superheat);
-  });
-}
 
 State CondenserOutlet(const PropertyModel& model, const CycleInputs& in, double pk) {
   return SolveState(model, "the condenser outlet (state 3)", [&] {
@@ -34,13 +28,9 @@ State CondenserOutlet(const PropertyModel& model, const CycleInputs& in, double 
 
 CycleResult ComputeSingleStage(const PropertyModel& model, const CycleInputs& in) {
   CheckSubcooledLiquid(model, in, in.condensation_temperature);
-  const double p0 = SolveState(model, "the evaporation pressure", [&] {
-                      return SaturatedAtT(model, in.evaporation_temperature, 1);
-                    }).p;
-  const double pk = SolveState(model, "the condensation pressure", [&] {
-                      return SaturatedAtT(model, in.condensation_temperature, 0);
-                    }).p;
-  const State s1 = Suction(model, in, p0);
+  const double p0 = EvaporationPressure(model, in);
+  const double pk = CondensationPressure(model, in);
+  const State s1 = Suction(model, in, p0, "the compressor suction (state 1)");
   const Compression compression = Compress(model, s1, pk, in.isentropic_efficiency, "compressor");
   const State s3 = CondenserOutlet(model, in, pk);
   const State s4 = SolveState(model, "the evaporator inlet (state 4)",

@@ -109,8 +109,7 @@ State ClassicStateAtPS(const PropertyModel& model, double p, double s) {
                      ": below the saturated vapour's entropy; the classic model has no "
                      "two-phase or liquid entropy");
   }
-  return VapourOnIsobar(model, InputPair::PS, saturated, s,
-                        [](const State& st) { return *st.s; });
+  return VapourOnIsobar(model, InputPair::PS, saturated, s, [](const State& st) { return *st.s; });
 }
 
 State ClassicStateAtPH(const PropertyModel& model, double p, double h) {

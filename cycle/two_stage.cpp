@@ -20,6 +20,7 @@
 
 #include "cycle/compression.h"
 #include "cycle/input_checks.h"
+#include "cycle/plant_states.h"
 #include "cycle/stages.h"
 #include "cycle/state_solver.h"
 
@@ -37,25 +38,14 @@ struct Pressures {
 
 Pressures FindPressures(const PropertyModel& model, const CycleInputs& in) {
   Pressures p;
-  p.p0 = SolveState(model, "the evaporation pressure", [&] {
-           return SaturatedAtT(model, in.evaporation_temperature, 1);
-         }).p;
-  p.pk = SolveState(model, "the condensation pressure", [&] {
-           return SaturatedAtT(model, in.condensation_temperature, 0);
-         }).p;
+  p.p0 = EvaporationPressure(model, in);
+  p.pk = CondensationPressure(model, in);
   p.intercooler_vapour = SolveState(model, "the intercooler vapour (state 3)", [&] {
     if (in.intermediate_temperature) return SaturatedAtT(model, *in.intermediate_temperature, 1);
     return SaturatedAtP(model, std::sqrt(p.p0 * p.pk), 1);
   });
   p.pm = p.intercooler_vapour.p;
   return p;
-}
-
-State Suction(const PropertyModel& model, const CycleInputs& in, double p0) {
-  return SolveState(model, "the low-stage suction (state 1)", [&] {
-    if (in.superheat == 0) return SaturatedAtT(model, in.evaporation_temperature, 1);
-    return VapourAt(model, p0, in.evaporation_temperature + in.superheat);
-  });
 }
 
 State IntercoolerLiquid(const PropertyModel& model, const CycleInputs& in, const Pressures& p) {
@@ -72,7 +62,7 @@ CycleResult ComputeTwoStage(const PropertyModel& model, const CycleInputs& in) {
   CheckSubcooledLiquid(model, in, p.intercooler_vapour.T);
   const double eta = in.isentropic_efficiency;
 
-  const State s1 = Suction(model, in, p.p0);
+  const State s1 = Suction(model, in, p.p0, "the low-stage suction (state 1)");
   const Compression low = Compress(model, s1, p.pm, eta, "low stage");
   const State& s3 = p.intercooler_vapour;
   const Compression high = Compress(model, s3, p.pk, eta, "high stage");

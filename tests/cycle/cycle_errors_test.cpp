@@ -54,6 +54,8 @@ std::vector<BadInput> Cases() {
         {"isentropic efficiency eta = 1.01", "at most 1"});
     add("EtaNegative", [](CycleInputs& in) { in.isentropic_efficiency = -0.5; },
         {"isentropic efficiency eta = -0.5"});
+    add("EtaTiny", [](CycleInputs& in) { in.isentropic_efficiency = 1e-12; },
+        {"discharge of the compressor", model + " model's range"});
     add("NegativeSuperheat", [](CycleInputs& in) { in.superheat = -1; },
         {"superheat = -1 K", "negative"});
     add("NegativeSubcooling", [](CycleInputs& in) { in.subcooling = -0.5; },

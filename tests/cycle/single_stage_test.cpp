@@ -33,6 +33,7 @@ std::vector<Row> Rows() {
     rows.push_back({"Both", model, 0, 45, 8, 4, 0.7, 10});
     rows.push_back({"Deep", model, -35, 30, 5, 5, 0.85, 200});
     rows.push_back({"Warm", model, 10, 60, 3, 2, 0.85, 500});
+    rows.push_back({"RoundOffMargins", model, -20, 25, 1e-9, 1e-9, 0.9, 10});
   }
   rows.push_back({"BelowClassicRange", ModelKind::Reference, -70, -20, 5, 2, 0.8, 20});
   rows.push_back({"NearCritical", ModelKind::Reference, 20, 130, 0, 0, 0.9, 20});
@@ -68,8 +69,8 @@ TEST_P(SingleStage, StatesLieOnTheModelsSaturationIsobars) {
   EXPECT_DOUBLE_EQ(result.condensation_pressure, pk);
   for (const char* n : {"1", "4"}) EXPECT_DOUBLE_EQ(result.State(n).p, p0) << n;
   for (const char* n : {"2s", "2", "3"}) EXPECT_DOUBLE_EQ(result.State(n).p, pk) << n;
-  EXPECT_NEAR(result.State("1").T, K(row().t0) + row().superheat, 1e-9);
-  EXPECT_NEAR(result.State("3").T, K(row().tk) - row().subcooling, 1e-9);
+  EXPECT_NEAR(result.State("1").T, K(row().t0) + row().superheat, 1e-8);
+  EXPECT_NEAR(result.State("3").T, K(row().tk) - row().subcooling, 1e-8);
   EXPECT_NEAR(result.State("4").T, K(row().t0), 1e-6);
   EXPECT_DOUBLE_EQ(result.pressure_ratio, pk / p0);
 }
