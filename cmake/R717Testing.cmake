@@ -9,6 +9,8 @@ find_package(GTest REQUIRED)
 # r717_add_tests(LIBS <libs...> [LOCALES <locale...>])
 # LOCALES runs every program once per locale (LC_ALL), so that number entry and
 # formatting are checked with a comma and with a full stop as decimal separator.
+# Each run keeps its settings in a configuration folder of its own, never the
+# user's.
 function(r717_add_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;LOCALES" ${ARGN})
   file(GLOB gtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -26,11 +28,12 @@ function(r717_add_tests)
       foreach(loc IN LISTS ARG_LOCALES)
         add_test(NAME ${name}[${loc}] COMMAND ${name})
         set_tests_properties(${name}[${loc}] PROPERTIES
-          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${loc};LANG=${loc}")
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${loc};LANG=${loc};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/${name}-${loc}")
       endforeach()
     else()
       add_test(NAME ${name} COMMAND ${name})
-      set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/${name}")
     endif()
   endforeach()
 endfunction()

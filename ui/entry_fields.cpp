@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/beep.h"
 #include "ui/decimal_separator.h"
+#include "ui/input_ranges.h"
 #include "ui/number_edit.h"
 #include "ui/parse_number.h"
 
@@ -12,14 +13,6 @@
 #include <optional>
 
 namespace {
-
-// Admissible ranges. 0.5 bar is the saturation pressure at about -46.5 degC
-// and 100 bar the one at about 125 degC; 226.85 degC is 500 K.
-constexpr double kMinPressure = 0.5;          // bar
-constexpr double kMaxPressure = 100;          // bar
-constexpr double kMinTemperature = -46.51;    // degC
-constexpr double kMaxSatTemperature = 124.95; // degC
-constexpr double kMaxVapTemperature = 226.85; // degC
 
 void Refuse(QChar& key)
 {
@@ -110,18 +103,21 @@ void TForm1::Edit8KeyPress(QChar& Key)
 // without the focus and leaves the partner's text alone.
 void TForm1::Edit1Change()
 {
+    const InputRanges& ranges = RangesOf(model_);
     Clear_sat();
-    if (Edit1->HasInputFocus())
+    if (Edit1->HasInputFocus()) {
+        saturationInput_ = Edit1;
         Edit2->setText(QString());
+    }
     Edit1->SetColor(kFieldWhite);
     if (Edit1->text().isEmpty())
         return;
     const double p = ParseNumber(Edit1->text());
-    if (p > kMaxPressure) {
+    if (p > ranges.saturationPressureMax) {
         Edit1->SetColor(kFieldRed);
         return;
     }
-    if (p >= kMinPressure)
+    if (p >= ranges.saturationPressureMin)
         Calc_Bubble();
     else
         Edit1->SetColor(kFieldRed);
@@ -129,48 +125,54 @@ void TForm1::Edit1Change()
 
 void TForm1::Edit2Change()
 {
+    const InputRanges& ranges = RangesOf(model_);
     Clear_sat();
-    if (Edit2->HasInputFocus())
+    if (Edit2->HasInputFocus()) {
+        saturationInput_ = Edit2;
         Edit1->setText(QString());
+    }
     Edit2->SetColor(kFieldWhite);
     if (IsUnfinishedTemperature(Edit2->text()))
         return;
     const double t = ParseNumber(Edit2->text());
-    if (t > kMaxSatTemperature) {
+    if (t > ranges.saturationTemperatureMax) {
         Edit2->SetColor(kFieldRed);
         return;
     }
-    if (t < kMinTemperature)
+    if (t < ranges.saturationTemperatureMin)
         Edit2->SetColor(kFieldRed);
     else
         Calc_Bubble();
 }
 
-// The vapour inputs check each other so that the state is vapour: the
-// pressure may not exceed the saturation pressure at the entered temperature.
+// On the classic model the vapour inputs check each other so that the state
+// is vapour: the pressure may not exceed the saturation pressure at the
+// entered temperature. On the reference model each is judged by its own
+// range alone, since any single-phase state has its properties there.
 // A partner text that does not read as a number bounds nothing: the changed
 // field is still judged by its own range, the command computes nothing while
 // either text is unreadable, and the partner's text is then reported (before
 // any failure of the field's own text, which it would have stopped).
 void TForm1::Edit7Change()
 {
+    const InputRanges& ranges = RangesOf(model_);
     Clear_vap();
-    double pmax = kMaxPressure;
+    double pmax = ranges.vaporPressureMax;
     std::optional<QString> unreadable;
-    if (!Edit8->text().isEmpty() && !Edit8->IsRed()) {
+    if (ranges.vaporBoundBySaturation && !Edit8->text().isEmpty() && !Edit8->IsRed()) {
         const std::optional<double> t = TryParseNumber(Edit8->text());
         if (!t)
             unreadable = Edit8->text();
         // Both ends of the saturation range bound the pressure too: with the
         // fixed 100 bar at exactly -46.51 degC a compressed liquid such as
         // 50 bar would pass, and the vapour density search finds no root for it.
-        else if (*t >= kMinTemperature && *t <= kMaxSatTemperature)
+        else if (*t >= ranges.saturationTemperatureMin && *t <= ranges.saturationTemperatureMax)
             pmax = SaturationPressure(*t + kKelvinOffset) / kPascalPerBar;
     }
-    JudgeAfterPartner(unreadable, [&] { JudgeVaporPressure(pmax); });
+    JudgeAfterPartner(unreadable, [&] { JudgeVaporPressure(ranges.vaporPressureMin, pmax); });
 }
 
-void TForm1::JudgeVaporPressure(double pmax)
+void TForm1::JudgeVaporPressure(double pmin, double pmax)
 {
     Edit7->SetColor(kFieldWhite);
     if (Edit7->text().isEmpty())
@@ -180,7 +182,7 @@ void TForm1::JudgeVaporPressure(double pmax)
         Edit7->SetColor(kFieldRed);
         return;
     }
-    if (p >= kMinPressure)
+    if (p >= pmin)
         Calc_Vapor();
     else
         Edit7->SetColor(kFieldRed);
@@ -191,25 +193,27 @@ void TForm1::JudgeVaporPressure(double pmax)
 // the saturation range.
 void TForm1::Edit8Change()
 {
+    const InputRanges& ranges = RangesOf(model_);
     Clear_vap();
-    double tmin = kMinTemperature;
+    double tmin = ranges.vaporTemperatureMin;
     std::optional<QString> unreadable;
-    if (!Edit7->text().isEmpty() && !Edit7->IsRed()) {
+    if (ranges.vaporBoundBySaturation && !Edit7->text().isEmpty() && !Edit7->IsRed()) {
         if (const std::optional<double> p = TryParseNumber(Edit7->text()))
             tmin = SaturationTemperature(*p * kPascalPerBar) - kKelvinOffset;
         else
             unreadable = Edit7->text();
     }
-    JudgeAfterPartner(unreadable, [&] { JudgeVaporTemperature(tmin); });
+    JudgeAfterPartner(unreadable,
+                      [&] { JudgeVaporTemperature(tmin, ranges.vaporTemperatureMax); });
 }
 
-void TForm1::JudgeVaporTemperature(double tmin)
+void TForm1::JudgeVaporTemperature(double tmin, double tmax)
 {
     Edit8->SetColor(kFieldWhite);
     if (IsUnfinishedTemperature(Edit8->text()))
         return;
     const double t = ParseNumber(Edit8->text());
-    if (t > kMaxVapTemperature) {
+    if (t > tmax) {
         Edit8->SetColor(kFieldRed);
         return;
     }

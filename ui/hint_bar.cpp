@@ -6,19 +6,32 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QWidget>
 
 #include <utility>
 
+namespace {
+
+QString ShownPart(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+} // namespace
+
 QString HintShownFor(const QWidget* control)
 {
+    // In an open menu the item under the pointer speaks for it.
+    if (const auto* menu = qobject_cast<const QMenu*>(control))
+        if (const QAction* item = menu->activeAction(); item && !Hint(*item).isEmpty())
+            return ShownPart(Hint(*item));
     for (; control != nullptr; control = control->parentWidget()) {
         const QString hint = Hint(*control);
-        if (hint.isEmpty())
-            continue;
-        const qsizetype bar = hint.indexOf(u'|');
-        return bar < 0 ? hint : hint.mid(bar + 1);
+        if (!hint.isEmpty())
+            return ShownPart(hint);
     }
     return {};
 }

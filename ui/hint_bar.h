@@ -9,8 +9,9 @@ class QWidget;
 
 // The hint of a control as the hint bar shows it: the control's own hint or,
 // when it has none, that of its nearest enclosing control with one; empty
-// when no control up the chain has one. Of a hint "short|long" only the part
-// after the first "|" counts.
+// when no control up the chain has one. Over an open menu, the hint of the
+// item under the pointer, if it has one. Of a hint "short|long" only the
+// part after the first "|" counts.
 QString HintShownFor(const QWidget* control);
 
 // The application's current hint, tracked as the mouse pointer moves: the

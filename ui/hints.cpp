@@ -1,7 +1,7 @@
 #include "ui/hints.h"
 
 #include <QVariant>
-#include <QWidget>
+#include <QObject>
 
 namespace {
 
@@ -10,12 +10,12 @@ constexpr char kHintProperty[] = "hint";
 
 } // namespace
 
-void SetHint(QWidget& control, const QString& hint)
+void SetHint(QObject& control, const QString& hint)
 {
     control.setProperty(kHintProperty, hint);
 }
 
-QString Hint(const QWidget& control)
+QString Hint(const QObject& control)
 {
     return control.property(kHintProperty).toString();
 }

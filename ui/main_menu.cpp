@@ -69,6 +69,7 @@ void HideStraySeparators(QMenu& menu)
 void TForm1::CreateMenus()
 {
     CreateMainMenu();
+    CreateModelMenu();
     CreatePopupMenu();
     connect(CheckBox1, &QCheckBox::toggled, this, Guarded(this, &TForm1::CheckBox1Click));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "diagram/series_set.h"
+#include "thermo/property_model.h"
 
 #include <QMainWindow>
 
@@ -66,6 +67,11 @@ public:
     QAction* N4 = nullptr;  // separator
     QAction* About2 = nullptr;  // "About..."
     QAction* N5 = nullptr;  // separator, never shown at the end of the menu
+    // "Модель" (Model1): the classic correlations or the reference
+    // equations, one of the two checked.
+    QMenu* Model1 = nullptr;
+    QAction* ClassicModel1 = nullptr;
+    QAction* ReferenceModel1 = nullptr;
     // The chart's context menu, with its one item N3 "Экспорт изображения".
     QMenu* PopupMenu1 = nullptr;
     QAction* N3 = nullptr;
@@ -75,6 +81,12 @@ public:
     // The information windows that the "Справка" commands show; they are
     // created after this window and outlive its use of them.
     void SetInformationWindows(TForm2& form2, TAbout& about);
+
+    // The property model that the commands, the ranges and the diagram use.
+    thermo::ModelKind ActiveModel() const { return model_; }
+    // Makes kind the active model, remembers it, and computes the diagram
+    // and whatever the inputs hold on it.
+    void SetActiveModel(thermo::ModelKind kind);
 
     // Menu commands; N6Click and N3Click both export the chart's image.
     void N6Click();
@@ -118,8 +130,12 @@ private:
     void FormCreate();
     void FormResize();
     void KeepStartSize();
-    void JudgeVaporPressure(double pmax);
-    void JudgeVaporTemperature(double tmin);
+    void JudgeVaporPressure(double pmin, double pmax);
+    void JudgeVaporTemperature(double tmin, double tmax);
+    void Calc_BubbleReference();
+    void Calc_VaporReference();
+    void CreateModelMenu();
+    void RecomputeInputs();
 
     void CreatePanels(QWidget* client);
     void CreateGroups();
@@ -134,6 +150,10 @@ private:
     void ExportChartImage();
     void TrackHints();
 
+    thermo::ModelKind model_ = thermo::ModelKind::Classic;
+    // The saturation input the user last entered, whose partner the
+    // program wrote; null before the first entry.
+    NumberEdit* saturationInput_ = nullptr;
     TForm2* form2_ = nullptr;
     TAbout* about_ = nullptr;
     // The frame the start size was set for, and the size it gave; the start

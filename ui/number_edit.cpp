@@ -99,7 +99,17 @@ void NumberEdit::SetInputLimit(int limit)
 
 bool NumberEdit::HasInputFocus() const
 {
-    return hasFocus() || dropping_;
+    return hasFocus() || userInput_ > 0;
+}
+
+void NumberEdit::AsUserInput(const std::function<void()>& edit)
+{
+    struct Counted {
+        int& count;
+        explicit Counted(int& c) : count(++c) {}
+        ~Counted() { --count; }
+    } counted(userInput_);
+    edit();
 }
 
 // How many characters the user may still add, the selection counted as
@@ -201,9 +211,7 @@ void NumberEdit::dropEvent(QDropEvent* event)
     fitting.setText(event->mimeData()->text().left(Room()));
     QDropEvent limited(event->position(), event->possibleActions(), &fitting, event->buttons(),
                        event->modifiers());
-    dropping_ = true;
-    QLineEdit::dropEvent(&limited);
-    dropping_ = false;
+    AsUserInput([&] { QLineEdit::dropEvent(&limited); });
     event->setDropAction(limited.dropAction());
     event->setAccepted(limited.isAccepted());
 }

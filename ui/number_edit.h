@@ -46,8 +46,10 @@ public:
     void SetInputLimit(int limit);
 
     // Whether the user is entering text here: the field has the focus, or a
-    // drop is putting its text in.
+    // drop is putting its text in, or the program runs its change handling
+    // as the user's input (AsUserInput).
     bool HasInputFocus() const;
+    void AsUserInput(const std::function<void()>& edit);
 
     // Pastes the clipboard's text at the caret as far as the input limit
     // allows, replacing the selection.
@@ -66,5 +68,5 @@ private:
 
     KeyHook keyHook_;
     int inputLimit_ = -1;
-    bool dropping_ = false;
+    int userInput_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "ui/parse_number.h"
 
 #include <initializer_list>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +70,25 @@ void WriteVolumesAndTransport(TForm1& form, double p, double T)
     form.Edit17->setText(FormatSignificant(VaporConductivity(p, T), kValueDigits));
 }
 
+// A property the model may leave undefined, shown empty then.
+QString Optional(const std::optional<double>& value)
+{
+    return value ? FormatSignificant(*value, kValueDigits) : QString();
+}
+
+// The saturated liquid and vapour on the reference model: specific volume,
+// viscosity and conductivity, liquid before vapour for each property.
+void WriteReferenceVolumesAndTransport(TForm1& form, const thermo::State& liquid,
+                                       const thermo::State& vapour)
+{
+    form.Edit4->setText(Optional(liquid.v));
+    form.Edit15->setText(Optional(vapour.v));
+    form.Edit5->setText(Optional(liquid.eta));
+    form.Edit16->setText(Optional(vapour.eta));
+    form.Edit6->setText(Optional(liquid.lambda));
+    form.Edit17->setText(Optional(vapour.lambda));
+}
+
 } // namespace
 
 // Empties the eight saturation outputs, liquid first, then vapour, and then
@@ -92,6 +112,8 @@ void TForm1::Clear_sat()
 void TForm1::Calc_Bubble()
 {
     Series1->ClearPoints();
+    if (model_ == thermo::ModelKind::Reference)
+        return Calc_BubbleReference();
     double p = 0; // Pa
     double T = 0; // K
     bool haveState = false;
@@ -118,4 +140,35 @@ void TForm1::Calc_Bubble()
     Series1->AddPoint(hV, Bar(p), QString(), clDefault);
     AddConstructionMarks(*this, p, T, hL, hV);
     WriteVolumesAndTransport(*this, p, T);
+}
+
+// The saturation command on the reference model, in the same steps: the
+// partner value written first, then the enthalpies with the state points
+// and marks, then volumes and transport properties.
+void TForm1::Calc_BubbleReference()
+{
+    const thermo::PropertyModel& model = thermo::Model(thermo::ModelKind::Reference);
+    thermo::State liquid;
+    thermo::State vapour;
+    if (Edit1->HasInputFocus()) {
+        const double p = ParseNumber(Edit1->text()) * kPascalPerBar;
+        liquid = model.Update(thermo::InputPair::PX, p, 0);
+        vapour = model.Update(thermo::InputPair::PX, p, 1);
+        Edit2->setText(FormatSignificant(liquid.T - kKelvinOffset, kTemperatureDigits));
+    } else if (Edit2->HasInputFocus()) {
+        const double T = ParseNumber(Edit2->text()) + kKelvinOffset;
+        liquid = model.Update(thermo::InputPair::TX, T, 0);
+        vapour = model.Update(thermo::InputPair::TX, T, 1);
+        Edit1->setText(FormatSignificant(Bar(liquid.p), kValueDigits));
+    } else {
+        return;
+    }
+    const double hL = liquid.h.value_or(0) / 1000; // kJ/kg
+    const double hV = vapour.h.value_or(0) / 1000;
+    Edit3->setText(FormatSignificant(hL, kValueDigits));
+    Series1->AddPoint(hL, Bar(liquid.p), QString(), clDefault);
+    Edit14->setText(FormatSignificant(hV, kValueDigits));
+    Series1->AddPoint(hV, Bar(liquid.p), QString(), clDefault);
+    AddConstructionMarks(*this, liquid.p, liquid.T, hL, hV);
+    WriteReferenceVolumesAndTransport(*this, liquid, vapour);
 }

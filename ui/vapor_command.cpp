@@ -73,6 +73,8 @@ void TForm1::Calc_Vapor()
     Series2->ClearPoints();
     if (LacksValue(*Edit7) || LacksValue(*Edit8))
         return;
+    if (model_ == thermo::ModelKind::Reference)
+        return Calc_VaporReference();
     const double p = ParseNumber(Edit7->text()) * kPascalPerBar; // Pa
     const double T = ParseNumber(Edit8->text()) + kKelvinOffset; // K
 
@@ -83,4 +85,24 @@ void TForm1::Calc_Vapor()
     Edit11->setText(FormatSignificant(VaporSpecificVolume(p, T), kValueDigits)); // m3/kg
     Edit12->setText(FormatSignificant(VaporViscosity(p, T), kValueDigits));      // Pa s
     Edit13->setText(FormatSignificant(VaporConductivity(p, T), kValueDigits));   // W/(m K)
+}
+
+// The state at the two inputs on the reference model: vapour, liquid or
+// supercritical alike; entropy on the IIR basis.
+void TForm1::Calc_VaporReference()
+{
+    const double p = ParseNumber(Edit7->text()) * kPascalPerBar; // Pa
+    const double T = ParseNumber(Edit8->text()) + kKelvinOffset; // K
+    const thermo::State state
+        = thermo::Model(thermo::ModelKind::Reference).Update(thermo::InputPair::PT, p, T);
+    const auto shown = [](const std::optional<double>& value, double scale) {
+        return value ? FormatSignificant(*value / scale, kValueDigits) : QString();
+    };
+    const double h = state.h.value_or(0) / 1000; // kJ/kg
+    Edit9->setText(FormatSignificant(h, kValueDigits));
+    AddStateMarks(*this, p, T, h);
+    Edit10->setText(shown(state.s, 1000)); // kJ/(kg K)
+    Edit11->setText(shown(state.v, 1));    // m3/kg
+    Edit12->setText(shown(state.eta, 1));  // Pa s
+    Edit13->setText(shown(state.lambda, 1)); // W/(m K)
 }

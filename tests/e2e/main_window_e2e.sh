@@ -94,6 +94,7 @@ mkdir -m 700 "$work/runtime"
 launcher=()
 [ -x /usr/bin/time ] && launcher=(/usr/bin/time -f '%M' -o "$work/max_rss_kib")
 env LC_ALL=$locale LANG=$locale QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+  XDG_CONFIG_HOME="$work/config" \
   "${launcher[@]}" "$program" >"$work/app.log" 2>&1 &
 app=$!
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QSettings>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -22,8 +23,10 @@
 class FormUnderTest
 {
 public:
+    // Settings of an earlier window are forgotten first: every window under
+    // test starts on the classic model with the view's switches off.
     FormUnderTest()
-        : form(std::make_unique<TForm1>())
+        : form((ForgetSettings(), std::make_unique<TForm1>()))
     {
         SetBeepHandler([this] { ++beeps; });
         SetErrorBoxPresenter([this](const QString& text) { errors << text; });
@@ -35,6 +38,13 @@ public:
     {
         SetBeepHandler({});
         SetErrorBoxPresenter({});
+    }
+
+    static void ForgetSettings()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("r717"),
+                  QStringLiteral("r717"))
+            .clear();
     }
 
     bool WaitUntilActive() { return QTest::qWaitForWindowActive(form.get()); }
