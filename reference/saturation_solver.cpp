@@ -43,16 +43,21 @@ PhaseTerms TermsAt(double delta, const TauFactors& factors) {
 
 // Newton's steps shrink quadratically down to the rounding noise of the
 // equations, which grows towards the critical point as (dp/drho)_T vanishes.
-// The iteration stops at 1e-13 relative, or where, after the first three
-// steps, a step no longer halves the one before while already below 1e-4
-// relative: the noise floor, which reaches 1e-5 within 10 microkelvin of Tc.
+// The iteration stops
+//   - at a step of 1e-13 relative;
+//   - at a step below 1e-8 that is within ten times the square of the one
+//     before: convergence is quadratic there, and what remains after it is
+//     of order 1e-15;
+//   - after the first three steps, where a step below 1e-4 no longer halves
+//     the one before: the noise floor, which reaches 1e-5 within 10
+//     microkelvin of Tc.
 class StepMonitor {
  public:
   bool Done(double relative_step) {
-    const bool done = relative_step <= 1e-13 ||
-                      (++count_ > 3 && relative_step < 1e-4 && relative_step > 0.5 * previous_);
+    const bool quadratic = relative_step < 1e-8 && relative_step <= 10 * previous_ * previous_;
+    const bool noise = ++count_ > 3 && relative_step < 1e-4 && relative_step > 0.5 * previous_;
     previous_ = relative_step;
-    return done;
+    return relative_step <= 1e-13 || quadratic || noise;
   }
 
  private:
@@ -155,8 +160,7 @@ SaturationPoint SaturationAtP(double p) {
     const double relative =
         std::max({Relative(step_tau, tau), Relative(step_l, dl), Relative(step_v, dv)});
     if (monitor.Done(relative) && scale == 1.0) {
-      return {kReducingTemperature / tau, p, dl * kCriticalMassDensity,
-              dv * kCriticalMassDensity};
+      return {kReducingTemperature / tau, p, dl * kCriticalMassDensity, dv * kCriticalMassDensity};
     }
   }
   Fail("at p = " + FormatValue(p) + " Pa");
