@@ -1,5 +1,6 @@
 #include "chart/axis_side.h"
 #include "chart/chart_axis.h"
+#include "chart/chart_text.h"
 #include "chart/tick_engine.h"
 
 #include <QStringList>
@@ -80,16 +81,6 @@ TextBlock PlaceTextBlock(AxisSide side, int angle, TPoint anchor, int lineHeight
         block.First = anchor;
     }
     return block;
-}
-
-// The lines of a chart text (CR-separated); an empty remainder after the
-// last separator is no line.
-QStringList TextLines(const QString& text)
-{
-    QStringList lines = text.split(QChar(13));
-    if (lines.size() > 1 && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 void DrawTextBlock(TChartCanvas3D& canvas, AxisSide side, int angle, TPoint anchor, const QString& text)

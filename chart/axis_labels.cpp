@@ -1,24 +1,11 @@
 #include "chart/axis_side.h"
 #include "chart/chart_axis.h"
+#include "chart/chart_text.h"
 #include "chart/number_format.h"
 #include "chart/tick_engine.h"
 
 #include <algorithm>
 #include <optional>
-
-namespace {
-
-bool IsRightAngle90(int angle)
-{
-    return angle == 90 || angle == 270;
-}
-
-bool IsRightAngle0(int angle)
-{
-    return angle == 0 || angle == 180;
-}
-
-} // namespace
 
 // Label size along the axis: widths on a horizontal axis, heights on a
 // vertical one, of the labels of both scale ends in LabelsFont.
@@ -38,7 +25,7 @@ double TCustomChartAxis::ComputeLabelStep()
 int TCustomChartAxis::LabelWidth(double value)
 {
     const TTextExtent extent = Panel().MultiLineTextExtent(FormatAxisLabel(value));
-    if (IsRightAngle90(fLabelsAngle))
+    if (IsUpright(fLabelsAngle))
         return Panel().Canvas()->LineHeight() * extent.Lines;
     return extent.Width;
 }
@@ -47,18 +34,17 @@ int TCustomChartAxis::LabelWidth(double value)
 int TCustomChartAxis::LabelHeight(double value)
 {
     const TTextExtent extent = Panel().MultiLineTextExtent(FormatAxisLabel(value));
-    if (IsRightAngle0(fLabelsAngle))
+    if (IsLevel(fLabelsAngle))
         return Panel().Canvas()->LineHeight() * extent.Lines;
     return extent.Width;
 }
 
-// Multi-line labels break at every blank; the chart's texts separate their
-// lines with CR (code 13).
+// Multi-line labels break at every blank.
 QString TCustomChartAxis::FormatAxisLabel(double value) const
 {
     QString text = FormatFloat(fAxisValuesFormat, value);
     if (fLabelsMultiLine)
-        text.replace(QLatin1Char(' '), QChar(13));
+        text.replace(QLatin1Char(' '), QChar(LineSeparator));
     return text;
 }
 
@@ -151,7 +137,7 @@ void TCustomChartAxis::DrawSeriesLabels(TAxisLabelStyle style)
             continue;
         if (fLabelsSeparation != 0) {
             const TTextExtent extent = Panel().MultiLineTextExtent(text);
-            const bool byWidth = fHorizontal && !IsRightAngle90(fLabelsAngle);
+            const bool byWidth = fHorizontal && !IsUpright(fLabelsAngle);
             const int size = byWidth ? extent.Width : Panel().Canvas()->LineHeight() * extent.Lines;
             const LabelSpan span = SpanAround(p, size, fLabelsSeparation);
             if (previous && span.Overlaps(*previous))

@@ -1,20 +1,11 @@
 #include "chart/axis_side.h"
 #include "chart/chart_axis.h"
+#include "chart/chart_text.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-bool IsUpright(int angle)
-{
-    return angle == 90 || angle == 270;
-}
-
-bool IsLevel(int angle)
-{
-    return angle == 0 || angle == 180;
-}
 
 // A text takes one line height across its axis when its lines run along the
 // axis (level on a horizontal axis, upright on a vertical one).

@@ -40,11 +40,11 @@ inline int EdgeOf(const TRect& rect, AxisSide side)
 // Pixel arithmetic on sizes that no setter limits (tick lengths, fixed
 // title and label sizes, position percentages) saturates at a range far
 // beyond any surface instead of overflowing.
-inline constexpr long long PixelLimit = 1LL << 30;
+inline constexpr long long SaturatedPixelLimit = 1LL << 30;
 
 inline int SaturatePixel(long long value)
 {
-    return static_cast<int>(std::clamp(value, -PixelLimit, PixelLimit));
+    return static_cast<int>(std::clamp(value, -SaturatedPixelLimit, SaturatedPixelLimit));
 }
 
 // Moves the edge on the axis's side inward by n pixels.

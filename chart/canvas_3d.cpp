@@ -1,7 +1,5 @@
 #include "chart/canvas_3d.h"
 
-#include "chart/view3d_options.h"
-
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -139,26 +137,13 @@ void TChartCanvas3D::FrontPlaneEnd()
     fView3D = fSaved3D;
 }
 
-void TChartCanvas3D::Projection(int maxDepth, const TRect& chartRect)
-{
-    fXCenter = (chartRect.Left + chartRect.Right) / 2;
-    fYCenter = (chartRect.Top + chartRect.Bottom) / 2;
-    fZCenter = maxDepth / 2;
-}
+// Flat charts have no projection to set up.
+void TChartCanvas3D::Projection(int, const TRect&) {}
 
-TRect TChartCanvas3D::BeginFrame(QPaintDevice* target, const TView3DOptions* options, bool view3D,
+TRect TChartCanvas3D::BeginFrame(QPaintDevice* target, const TView3DOptions*, bool view3D,
                                  const TRect& targetRect)
 {
-    fFrameBounds = targetRect;
-    fOptions = options;
     fView3D = view3D;
-    fOrthogonal = false;
-    fZoomFactor = 1.0;
-    if (fView3D && fOptions) {
-        fOrthogonal = fOptions->Orthogonal();
-        fZoomFactor = fOptions->Zoom() * 0.01;
-        fZoomText = fOptions->ZoomText();
-    }
     if (!fUseBuffer) {
         Attach(target);
         return targetRect;

@@ -15,9 +15,6 @@ class TView3DOptions;
 // edges.
 class TCanvas3D : public TChartCanvas {
 public:
-    virtual bool SupportsFullRotation() const = 0;
-    virtual bool SupportsID() const = 0;
-
     virtual TPoint Calculate2DPosition(int x, int y, int z) const = 0;
     virtual void MovePen3D(int x, int y, int z) = 0;
     virtual void DrawLineTo3D(int x, int y, int z) = 0;
@@ -38,6 +35,7 @@ public:
     virtual void FrontPlaneEnd() = 0;
     virtual void Projection(int maxDepth, const TRect& chartRect) = 0;
 
+    // The 3-D options go with a frame; flat charts do not read them.
     virtual TRect BeginFrame(QPaintDevice* target, const TView3DOptions* options, bool view3D,
                              const TRect& targetRect) = 0;
     virtual void PresentFrame(QPaintDevice* target, QPaintDevice* panelSurface,
@@ -65,11 +63,6 @@ public:
     void SetOnRepaintRequest(std::function<void()> request) { fRepaintRequest = std::move(request); }
 
     bool View3D() const { return fView3D; }
-    double ZoomFactor() const { return fZoomFactor; }
-    const TRect& FrameBounds() const { return fFrameBounds; }
-
-    bool SupportsFullRotation() const override { return false; }
-    bool SupportsID() const override { return false; }
 
     TPoint Calculate2DPosition(int x, int y, int z) const override;
     void MovePen3D(int x, int y, int z) override;
@@ -105,15 +98,7 @@ private:
     bool fUseBuffer = true;
     bool fDirty = true;
     bool fMonochrome = false;
-    TRect fFrameBounds;
     bool fView3D = false;
-    bool fOrthogonal = false;
-    double fZoomFactor = 1.0;
-    bool fZoomText = true;
-    int fXCenter = 0;
-    int fYCenter = 0;
-    int fZCenter = 0;
     bool fSaved3D = false;
-    const TView3DOptions* fOptions = nullptr;
     std::function<void()> fRepaintRequest;
 };

@@ -8,7 +8,6 @@ TCustomChartAxis::TCustomChartAxis(TAxisHost* host, bool horizontal, bool farSid
       fHorizontal(horizontal),
       fFarSide(farSide),
       fDepth(depth),
-      fDefaultTitleAngle(defaultTitleAngle),
       fTitle(this, defaultTitleAngle)
 {
     const auto notify = [this] { Repaint(); };

@@ -37,7 +37,6 @@ public:
     bool IsHorizontal() const { return fHorizontal; }
     bool IsFarSide() const { return fFarSide; }
     bool IsDepth() const { return fDepth; }
-    int DefaultTitleAngle() const { return fDefaultTitleAngle; }
 
     bool Automatic() const { return fAutomatic; }
     void SetAutomatic(bool value);
@@ -176,7 +175,6 @@ protected:
     const bool fHorizontal;
     const bool fFarSide;
     const bool fDepth;
-    const int fDefaultTitleAngle;
 
     bool fAutomatic = true;
     bool fAutomaticMaximum = true;

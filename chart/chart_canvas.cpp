@@ -236,11 +236,6 @@ int TChartCanvas::LineHeight() const
     return MeasureTextHeight(QStringLiteral("W"));
 }
 
-int TChartCanvas::FontAscent() const
-{
-    return QFontMetrics(fFont.Font).ascent();
-}
-
 void TChartCanvas::DrawAlignedText(QPainter& painter, int x, int y, const QString& text) const
 {
     const QFontMetrics metrics(fFont.Font);

@@ -88,8 +88,6 @@ public:
     virtual int MeasureTextHeight(const QString& text) const;
     // The line pitch: the full height of "W" in the current font.
     int LineHeight() const;
-    // The ascent of the current font: the distance from a text's top to its baseline.
-    int FontAscent() const;
 
     virtual void DrawText(int x, int y, const QString& text);
     // Baseline turned by angle degrees counter-clockwise around (x, y);
@@ -120,8 +118,6 @@ public:
     virtual void ClipToRect(const TRect& rect);
     virtual void RemoveClip();
 
-    TPoint PenPosition() const { return fPenPos; }
-
 protected:
     // The painter on the attached surface, or nullptr when it cannot paint
     // (no surface, or a window outside its paint event).
@@ -131,7 +127,6 @@ protected:
     void PreparePainter(QPainter& painter) const;
     void ClosedOutline(QPainter& painter) const;
     void FillRectWithBrush(QPainter& painter, const QRect& area) const;
-    QFont CurrentFont() const { return fFont.Font; }
 
 private:
     void DrawAlignedText(QPainter& painter, int x, int y, const QString& text) const;

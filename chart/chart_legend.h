@@ -15,7 +15,6 @@ public:
     void SetVisible(bool value);
     TLegendAlignment Alignment() const { return fAlignment; }
     void SetAlignment(TLegendAlignment value);
-    bool IsVertical() const { return fAlignment == laLeft || fAlignment == laRight; }
     TLegendStyle LegendStyle() const { return fLegendStyle; }
     void SetLegendStyle(TLegendStyle value);
     TLegendTextStyle TextStyle() const { return fTextStyle; }

@@ -1,6 +1,7 @@
 #include "chart/chart_panel.h"
 
 #include "chart/chart_exception.h"
+#include "chart/chart_text.h"
 
 #include <QPaintEvent>
 
@@ -215,17 +216,10 @@ void TCustomChartPanel::ApplyFont(const TChartFont& font)
 
 TTextExtent TCustomChartPanel::MultiLineTextExtent(const QString& text) const
 {
-    const QChar separator(13);
-    if (!text.contains(separator))
-        return {fCanvas->MeasureTextWidth(text), 1};
-    const QStringList pieces = text.split(separator);
+    const QStringList lines = TextLines(text);
     TTextExtent extent;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        // A remainder after the last separator counts only when not empty.
-        if (i == pieces.size() - 1 && pieces[i].isEmpty())
-            break;
-        extent.Width = std::max(extent.Width, fCanvas->MeasureTextWidth(pieces[i]));
-        ++extent.Lines;
-    }
+    extent.Lines = static_cast<int>(lines.size());
+    for (const QString& line : lines)
+        extent.Width = std::max(extent.Width, fCanvas->MeasureTextWidth(line));
     return extent;
 }

@@ -69,16 +69,13 @@ public:
     int ChartXCenter() const { return fChartXCenter; }
     int ChartYCenter() const { return fChartYCenter; }
     int Width3D() const { return fWidth3D; }
-    int Height3D() const { return fHeight3D; }
     int SeriesWidth3D() const { return fSeriesWidth3D; }
-    int SeriesHeight3D() const { return fSeriesHeight3D; }
 
     // Mark the cache dirty and ask Qt for a later paint (ignored while the
     // repaint-enabled flag is off, during construction).
     void RequestRepaint();
     // The handler given to owned pens, brushes and fonts.
     std::function<void()> ChangeNotifier();
-    bool RepaintEnabled() const { return fRepaintEnabled; }
 
     // How many full renders ran (to observe that requests merge into one).
     int RenderCount() const { return fRenderCount; }
@@ -107,9 +104,7 @@ protected:
     int fChartXCenter = 0;
     int fChartYCenter = 0;
     int fWidth3D = 0;
-    int fHeight3D = 0;
     int fSeriesWidth3D = 0;
-    int fSeriesHeight3D = 0;
 
 private:
     void ComputeChartRect();

@@ -202,5 +202,4 @@ void TChartSeries::PrepareForChartPaint()
     const int seriesDepth = fHost ? fHost->Panel().SeriesWidth3D() : 0;
     fDepthStart = 0;
     fDepthEnd = fDepthStart + seriesDepth;
-    fDepthMiddle = (fDepthStart + fDepthEnd) / 2;
 }

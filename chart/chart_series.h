@@ -45,7 +45,6 @@ public:
     const TChartValueList& XValues() const { return *fXValues; }
     TChartValueList& YValues() { return *fYValues; }
     const TChartValueList& YValues() const { return *fYValues; }
-    const std::vector<TChartValueList*>& ValuesLists() const { return fValuesLists; }
     QString ValueFormat() const { return fValueFormat; }
     void SetValueFormat(const QString& value);
     QString PercentFormat() const { return fPercentFormat; }
@@ -114,9 +113,6 @@ public:
     int LastVisible() const { return fLastVisible; }
     // Called by the chart before it draws (depth positions are 0 in 2D).
     void PrepareForChartPaint();
-    int DepthStart() const { return fDepthStart; }
-    int DepthEnd() const { return fDepthEnd; }
-    int DepthMiddle() const { return fDepthMiddle; }
 
     void Repaint();
     void Changed() override { Repaint(); }
@@ -130,7 +126,6 @@ protected:
     int fLastVisible = -1;
     int fDepthStart = 0;
     int fDepthEnd = 0;
-    int fDepthMiddle = 0;
 
 private:
     QString fName;

@@ -49,7 +49,6 @@ public:
     TChartHiddenPen& Frame() { return fFrame; }
     bool AdjustFrame() const { return fAdjustFrame; }
     void SetAdjustFrame(bool value);
-    const TRect& TitleRect() const { return fTitleRect; }
 
     // Draw in top mode (title) or bottom mode (foot) at the chart's current
     // chart rectangle, and move that rectangle's edge.

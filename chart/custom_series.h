@@ -37,10 +37,6 @@ public:
     void HorizontalMargins(int& left, int& right) override;
     void VerticalMargins(int& top, int& bottom) override;
     void PaintPointer(int x, int y, int index, TColor color);
-    int BaselinePixel(int index) const;
-
-    TPoint PrevPixel() const { return fPrevPixel; }
-    TColor PrevColor() const { return fPrevColor; }
 
 protected:
     void SetDrawLine(bool value) { fDrawLine = value; }

@@ -11,11 +11,11 @@ namespace {
 
 // Pixels beyond this distance from the origin overflow the platform's 16-bit
 // drawing coordinates; such points are skipped and their neighbours joined.
-constexpr int PixelLimit = 32766;
+constexpr int DrawablePixelLimit = 32766;
 
 bool InPixelRange(int x, int y)
 {
-    return std::abs(x) <= PixelLimit && std::abs(y) <= PixelLimit;
+    return std::abs(x) <= DrawablePixelLimit && std::abs(y) <= DrawablePixelLimit;
 }
 
 // The line's start at the chart's edge for the value yEdge there, on its way
@@ -26,9 +26,9 @@ bool InPixelRange(int x, int y)
 TPoint EdgeStart(int edge, double yEdge, TPoint to, const TCustomChartAxis& vertical)
 {
     const double position = vertical.Scale().PixelPosition(yEdge);
-    if (!(std::fabs(position) > PixelLimit))
+    if (!(std::fabs(position) > DrawablePixelLimit))
         return {edge, vertical.ValueToPixel(yEdge)};
-    const double border = position < 0 ? -PixelLimit : PixelLimit;
+    const double border = position < 0 ? -DrawablePixelLimit : DrawablePixelLimit;
     const double share = (border - to.Y) / (position - to.Y);
     return {RoundHalfEven(to.X + (edge - to.X) * share), static_cast<int>(border)};
 }
@@ -261,12 +261,6 @@ void TCustomSeries::PlaceMark(TSeriesMarkPosition& position)
     const int length = Marks().ArrowLength();
     position.BoxLeftTop.Y -= length;
     position.ArrowTip.Y -= length;
-}
-
-int TCustomSeries::BaselinePixel(int) const
-{
-    const TCustomChartAxis* axis = GetVertAxis();
-    return axis ? axis->PixelEnd() : 0;
 }
 
 // The pointer's pen and brush take the point's colour where their own is

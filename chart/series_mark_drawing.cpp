@@ -2,23 +2,12 @@
 #include "chart/chart_legend.h"
 #include "chart/chart_panel.h"
 #include "chart/chart_series.h"
+#include "chart/chart_text.h"
 #include "chart/number_format.h"
-
-#include <QStringList>
 
 #include <cmath>
 
 namespace {
-
-// Lines of a mark are separated by CR (code 13); an empty remainder after
-// the last separator is no line.
-QStringList MarkLines(const QString& text)
-{
-    QStringList lines = text.split(QChar(13));
-    if (lines.size() > 1 && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // An arrow in the point's own colour, or in the chart's, would vanish
 // against one of them: it is drawn black, or white on a black chart.
@@ -62,7 +51,7 @@ void DrawMark(TSeriesMarks& marks, TCustomChartPanel& chart, const TSeriesMarkPo
     canvas.SetTextAlign(TA_CENTER | TA_TOP);
     const int x = box.X + position.BoxWidth / 2;
     const int lineHeight = canvas.LineHeight();
-    for (const QString& line : MarkLines(text)) {
+    for (const QString& line : TextLines(text)) {
         canvas.DrawText(x, y, line);
         y += lineHeight;
     }
