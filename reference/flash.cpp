@@ -93,9 +93,7 @@ State SolveTemperature(const IsobarProblem& problem, End lo, End hi, double gues
     const bool small_step = slope > 0 && std::abs(step) <= 1e-12 * T;
     const bool matched = std::abs(f) <= Tolerance(problem);
     if (f == 0 || (small_step && matched) || hi.T - lo.T <= 1e-12 * T) {
-      State state = SinglePhaseState(e, SinglePhase(T, problem.p, liquid));
-      state.p = problem.p;
-      return state;
+      return SinglePhaseState(e, SinglePhase(T, problem.p, liquid), problem.p);
     }
     if (f < 0) {
       if (T == hi.T) OutOfRange(problem);
@@ -156,9 +154,7 @@ std::optional<State> SolveTogether(const IsobarProblem& problem, double lo, doub
       const bool liquid = problem.branch == Branch::Liquid ||
                           (problem.branch == Branch::Stable && T <= kCriticalTemperature);
       if (T < kCriticalTemperature && (rho > kCriticalMassDensity) != liquid) return std::nullopt;
-      State state = SinglePhaseState(e, SinglePhase(T, problem.p, liquid));
-      state.p = problem.p;
-      return state;
+      return SinglePhaseState(e, SinglePhase(T, problem.p, liquid), problem.p);
     }
     T -= dT;
     rho -= drho;

@@ -27,9 +27,7 @@ State StateTP(double T, double p) {
   const PhaseDensity density = DensityAtTP(factors, T, p, Branch::Stable);
   if (density.on_saturation) return SaturationByT(T).vapour;
   const EosProperties properties = PropertiesAt(factors, T, density.rho);
-  State state = SinglePhaseState(properties, SinglePhase(T, p, density.liquid));
-  state.p = p;
-  return state;
+  return SinglePhaseState(properties, SinglePhase(T, p, density.liquid), p);
 }
 
 }  // namespace reference

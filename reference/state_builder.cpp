@@ -1,7 +1,10 @@
 #include "reference/state_builder.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
+#include "reference/input_checks.h"
 #include "reference/transport.h"
 
 namespace reference {
@@ -37,11 +40,11 @@ Phase SinglePhase(double T, double p, bool liquid_branch) {
   return liquid_branch ? Phase::Liquid : Phase::Vapour;
 }
 
-State SinglePhaseState(const EosProperties& properties, Phase phase) {
+State SinglePhaseState(const EosProperties& properties, Phase phase, double p) {
   State state;
   state.phase = phase;
   state.T = properties.T;
-  state.p = properties.p;
+  state.p = p;
   state.rho = properties.rho;
   state.h = properties.h;
   state.s = properties.s;
@@ -49,19 +52,25 @@ State SinglePhaseState(const EosProperties& properties, Phase phase) {
   state.cv = properties.cv;
   state.w = properties.w;
   if (properties.compressible && std::isfinite(properties.cp)) state.cp = properties.cp;
-  AddTransport(state, properties);
+  // The transport correlations refuse states outside their own range (a
+  // vanishing density, where the critical enhancement overflows): the state
+  // is then an error like any other outside the model's range.
+  try {
+    AddTransport(state, properties);
+  } catch (const std::domain_error& e) {
+    throw StateError("T = " + FormatValue(properties.T) + " K, p = " + FormatValue(p) +
+                     " Pa: " + e.what());
+  }
   return state;
 }
 
 SaturationPair SaturatedPair(const SaturationPoint& point) {
   const TauFactors factors(kReducingTemperature / point.T);
   SaturationPair pair;
-  pair.liquid = SinglePhaseState(PropertiesAt(factors, point.T, point.rho_liquid), Phase::Liquid);
-  pair.vapour = SinglePhaseState(PropertiesAt(factors, point.T, point.rho_vapour), Phase::Vapour);
-  // One pressure for both phases: the solver's, which the liquid's own
-  // evaluation reproduces only to its rounding (large in a stiff liquid).
-  pair.liquid.p = point.p;
-  pair.vapour.p = point.p;
+  pair.liquid =
+      SinglePhaseState(PropertiesAt(factors, point.T, point.rho_liquid), Phase::Liquid, point.p);
+  pair.vapour =
+      SinglePhaseState(PropertiesAt(factors, point.T, point.rho_vapour), Phase::Vapour, point.p);
   pair.liquid.x = 0.0;
   pair.vapour.x = 1.0;
   return pair;

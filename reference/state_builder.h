@@ -16,9 +16,11 @@ namespace reference {
 Phase SinglePhase(double T, double p, bool liquid_branch);
 
 // The state at (T, rho) with every single-phase property, viscosity and
-// thermal conductivity. At the critical point, where (dp/drho)_T vanishes,
-// cp and the thermal conductivity diverge and are left empty.
-State SinglePhaseState(const EosProperties& properties, Phase phase);
+// thermal conductivity, and the pressure p that it was solved for (the
+// equation reproduces p only to its rounding, large in a stiff liquid).
+// Where (dp/drho)_T vanishes cp and the thermal conductivity diverge and are
+// left empty. A state the transport correlations refuse is a StateError.
+State SinglePhaseState(const EosProperties& properties, Phase phase, double p);
 
 // Both saturated phases of a saturation point.
 SaturationPair SaturatedPair(const SaturationPoint& point);

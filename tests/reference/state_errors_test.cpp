@@ -75,6 +75,8 @@ const BadInput kBadInputs[] = {
     // The smallest double pressure has no representable vapour density.
     {"StateTP(300, 5e-324)", [] { StateTP(300, 5e-324); }, "no density found at T = 300 K"},
     {"StatePH(5e-324, 1.5e6)", [] { StatePH(5e-324, 1.5e6); }, "no density found"},
+    // At about 1e-320 kg/m3 the conductivity's critical enhancement overflows.
+    {"StateTP(250, 1e-315)", [] { StateTP(250, 1e-315); }, "T = 250 K, p = 1e-315 Pa: "},
 };
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, RejectedInputs, ::testing::ValuesIn(kBadInputs));
