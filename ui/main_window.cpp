@@ -85,6 +85,7 @@ void TForm1::CreateChart(QWidget* client)
     CheckBox1->setGeometry(24, 16, 49, 17);
     CheckBox1->setFont(WindowFont(13, QFont::Bold));
     CheckBox1->setChecked(true);
+    CreateChartReadout();
 }
 
 // Panel1 before Panel2 before the chart; the saturation group before the

@@ -4,7 +4,9 @@
 
 #include <QMainWindow>
 
+class ChartReadout;
 class HintBar;
+struct ChartPoint;
 class NumberEdit;
 class QAction;
 class QCheckBox;
@@ -75,6 +77,8 @@ public:
     // The chart's context menu, with its one item N3 "Экспорт изображения".
     QMenu* PopupMenu1 = nullptr;
     QAction* N3 = nullptr;
+    // The crosshair and the state box over the chart.
+    ChartReadout* ChartReadout1 = nullptr;
     // Tracks the hint of the control under the mouse pointer.
     HintBar* ApplicationEvents1 = nullptr;
 
@@ -135,6 +139,8 @@ private:
     void Calc_BubbleReference();
     void Calc_VaporReference();
     void CreateModelMenu();
+    void CreateChartReadout();
+    void ChartPointPicked(const ChartPoint& point);
     void RecomputeInputs();
 
     void CreatePanels(QWidget* client);
