@@ -22,9 +22,13 @@ struct TAxisMargins {
     int Bottom = 0;
 };
 
-// One axis of a chart: its properties (with their validations), its range,
-// the mapping between values and pixels, and its drawing. The working state
-// (scale, pixels, positions, tick list) is recomputed at every paint.
+// One axis of a chart: its properties (with their validations) in front of
+// three parts. The scale map (ScaleMap, scale_map.h) maps values to pixels;
+// the tick engine (tick_engine.h) gives the label step, label values and
+// minor ticks as numbers; the painter (axis_drawing.cpp) draws the title,
+// line, labels, ticks and grid from the two. What the axis needs of the
+// chart's series it asks its TAxisHost. The working state (scale, pixels,
+// positions, tick list) is recomputed at every paint.
 class TCustomChartAxis : public TChangeNotifier {
 public:
     TCustomChartAxis(TAxisHost* host, bool horizontal, bool farSide, bool depth,
