@@ -3,9 +3,8 @@
 #include "model/saturation.h"
 #include "model/units.h"
 #include "ui/application.h"
-#include "ui/beep.h"
-#include "ui/decimal_separator.h"
 #include "ui/input_ranges.h"
+#include "ui/number_key_filter.h"
 #include "ui/number_edit.h"
 #include "ui/parse_number.h"
 
@@ -13,40 +12,6 @@
 #include <optional>
 
 namespace {
-
-void Refuse(QChar& key)
-{
-    key = QChar();
-    Beep();
-}
-
-// The one key filter of the four inputs. Both "," and "." become the locale's
-// separator; a minus sign is for temperatures only, once and in front. The
-// tests look at the whole text, a selection the key would replace included.
-void FilterNumberKey(const QLineEdit& field, QChar& key, bool temperature)
-{
-    const QChar separator = DecimalSeparator();
-    if (key == u',' || key == u'.')
-        key = separator;
-
-    const bool digit = key >= u'0' && key <= u'9';
-    const bool minus = temperature && key == u'-';
-    if (!digit && !minus && key != u'\b' && key != separator)
-        return Refuse(key);
-
-    const int caret = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
-    if (minus && (field.text().contains(u'-') || caret != 0))
-        return Refuse(key);
-    if (key == separator && field.text().contains(separator))
-        return Refuse(key);
-}
-
-// Texts that a temperature field leaves white and unread: a number begun but
-// not yet written.
-bool IsUnfinishedTemperature(const QString& text)
-{
-    return text.isEmpty() || text == u"-" || text == QString(DecimalSeparator());
-}
 
 // Runs a vapour field's own check, then reports an unreadable partner text;
 // that report wins over a failure of the field's own text.
@@ -132,7 +97,7 @@ void TForm1::Edit2Change()
         Edit1->setText(QString());
     }
     Edit2->SetColor(kFieldWhite);
-    if (IsUnfinishedTemperature(Edit2->text()))
+    if (IsUnfinishedNumber(Edit2->text()))
         return;
     const double t = ParseNumber(Edit2->text());
     if (t > ranges.saturationTemperatureMax) {
@@ -210,7 +175,7 @@ void TForm1::Edit8Change()
 void TForm1::JudgeVaporTemperature(double tmin, double tmax)
 {
     Edit8->SetColor(kFieldWhite);
-    if (IsUnfinishedTemperature(Edit8->text()))
+    if (IsUnfinishedNumber(Edit8->text()))
         return;
     const double t = ParseNumber(Edit8->text());
     if (t > tmax) {
