@@ -125,10 +125,10 @@ double NextLabelStep(double step)
 // visible, so the count is held to the pixel length, which also bounds the
 // work. Base 10, count 3 puts the logarithmic ones at 3.25, 5.5, 7.75 in the
 // decade 1..10.
-std::vector<int> MinorTickPositions(const std::vector<int>& major, int count, const ScaleMap& map, int base)
+std::vector<int> MinorTickPositions(const std::vector<int>& majorTicks, int count, const ScaleMap& map, int base)
 {
     std::vector<int> positions;
-    const std::vector<int>& t = major;
+    const std::vector<int>& t = majorTicks;
     count = std::min(count, map.PixelLength());
     if (t.empty() || count < 1)
         return positions;

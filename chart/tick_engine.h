@@ -52,4 +52,4 @@ std::vector<double> LogarithmicLabelValues(double scaleMin, double scaleMax, int
 // ticks), evenly in value on a logarithmic one, whose decades run up to
 // base times their start. Only pixels strictly inside the map's pixel ends
 // are kept; count is held to the map's pixel length.
-std::vector<int> MinorTickPositions(const std::vector<int>& major, int count, const ScaleMap& map, int base);
+std::vector<int> MinorTickPositions(const std::vector<int>& majorTicks, int count, const ScaleMap& map, int base);
