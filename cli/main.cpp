@@ -1,5 +1,6 @@
 // r717-props: ammonia properties at a state given on the command line, or at
-// each state read from standard input (see help_text.cpp).
+// each state read from standard input, or a refrigeration cycle (see
+// help_text.cpp).
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "cli/batch.h"
 #include "cli/command.h"
+#include "cli/cycle_command.h"
 #include "cli/help_text.h"
 #include "cli/input_error.h"
 #include "cli/options.h"
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     return cli::kExitSuccess;
   }
   const thermo::PropertyModel& model = thermo::Model(options.model);
+  if (options.cycle) return cli::RunCycle(options, model, stdout, stderr);
   if (!options.assignments.empty()) return cli::RunSingle(options, model, stdout, stderr);
   const bool allDone = cli::RunBatch(STDIN_FILENO, stdout, model, options.json);
   return allDone ? cli::kExitSuccess : cli::kExitLineFailed;

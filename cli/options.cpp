@@ -9,6 +9,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kModelOption = "--model";
+constexpr std::string_view kCycleCommand = "cycle";
 
 thermo::ModelKind ModelNamed(std::string_view name) {
   if (name == "classic") return thermo::ModelKind::Classic;
@@ -27,7 +28,8 @@ Options ParseOptions(std::span<const char* const> args) {
   Options options;
   bool modelSeen = false;
   bool jsonSeen = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  options.cycle = !args.empty() && std::string_view(args[0]) == kCycleCommand;
+  for (std::size_t i = options.cycle ? 1 : 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
@@ -43,11 +45,14 @@ Options ParseOptions(std::span<const char* const> args) {
       options.model = ModelNamed(arg.substr(kModelOption.size() + 1));
     } else if (arg.starts_with("-")) {
       throw InputError("unknown option '" + std::string(arg) + "'");
+    } else if (arg == kCycleCommand) {
+      throw InputError("cycle comes first: r717-props cycle [options] NAME=VALUE...");
     } else {
       options.assignments.push_back(arg);
     }
   }
-  if (!options.help && options.assignments.size() != 0 && options.assignments.size() != 2)
+  if (!options.help && !options.cycle && options.assignments.size() != 0 &&
+      options.assignments.size() != 2)
     throw InputError(
         "give two values, e.g. p=8 t=20, or none to read states from standard input"
         " (got " +
