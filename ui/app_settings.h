@@ -1,6 +1,6 @@
 #pragma once
 // What the program remembers between runs: the active property model and
-// the switches of the "Вид" menu. Kept in r717/r717.conf under the user's
+// the switches of the "Вид" menu. Kept in r717/r717.ini under the user's
 // configuration folder ($XDG_CONFIG_HOME, ~/.config when it is unset).
 #include "thermo/property_model.h"
 

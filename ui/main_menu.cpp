@@ -70,6 +70,7 @@ void TForm1::CreateMenus()
 {
     CreateMainMenu();
     CreateModelMenu();
+    CreateViewMenu();
     CreatePopupMenu();
     connect(CheckBox1, &QCheckBox::toggled, this, Guarded(this, &TForm1::CheckBox1Click));
 }
@@ -163,4 +164,5 @@ void TForm1::About2Click()
 void TForm1::CheckBox1Click()
 {
     Chart1->LeftAxis()->SetLogarithmic(CheckBox1->isChecked());
+    ShowPropertyLines();
 }

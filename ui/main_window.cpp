@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "ui/number_edit.h"
+#include "ui/property_line_series.h"
 #include "ui/window_fonts.h"
 
 #include <QCheckBox>
@@ -55,9 +56,12 @@ TForm1::TForm1(QWidget* parent)
     RunHandler([this] { FormCreate(); });
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::FormCreate()
 {
     Diagramm();
+    ShowPropertyLines();
 }
 
 void TForm1::CreatePanels(QWidget* client)

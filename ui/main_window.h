@@ -4,7 +4,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class ChartReadout;
+class PropertyLineSeries;
 class HintBar;
 struct ChartPoint;
 class NumberEdit;
@@ -29,6 +32,7 @@ class TForm1 : public QMainWindow, public DiagramSeriesSet
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The controls, owned by the window for its whole life; each carries its
     // name as objectName.
@@ -74,6 +78,11 @@ public:
     QMenu* Model1 = nullptr;
     QAction* ClassicModel1 = nullptr;
     QAction* ReferenceModel1 = nullptr;
+    // "Вид" (View1): the lines of constant entropy, volume and quality.
+    QMenu* View1 = nullptr;
+    QAction* Isentropes1 = nullptr;
+    QAction* Isochores1 = nullptr;
+    QAction* QualityLines1 = nullptr;
     // The chart's context menu, with its one item N3 "Экспорт изображения".
     QMenu* PopupMenu1 = nullptr;
     QAction* N3 = nullptr;
@@ -139,6 +148,8 @@ private:
     void Calc_BubbleReference();
     void Calc_VaporReference();
     void CreateModelMenu();
+    void CreateViewMenu();
+    void ShowPropertyLines();
     void CreateChartReadout();
     void ChartPointPicked(const ChartPoint& point);
     void RecomputeInputs();
@@ -157,6 +168,7 @@ private:
     void TrackHints();
 
     thermo::ModelKind model_ = thermo::ModelKind::Classic;
+    std::unique_ptr<PropertyLineSeries> propertyLines_;
     // The saturation input the user last entered, whose partner the
     // program wrote; null before the first entry.
     NumberEdit* saturationInput_ = nullptr;

@@ -50,7 +50,10 @@ void TForm1::SetActiveModel(thermo::ModelKind kind)
         return;
     model_ = kind;
     StoreModel(kind);
-    RunHandler([this] { Diagramm(); });
+    RunHandler([this] {
+        Diagramm();
+        ShowPropertyLines();
+    });
     RecomputeInputs();
 }
 
