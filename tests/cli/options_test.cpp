@@ -69,6 +69,46 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"short_help", {"-h"}, ModelKind::Reference, false, true, {}}),
     [](const testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
 
+struct CycleCase {
+  const char* name;
+  std::vector<const char*> args;
+  bool cycle;
+  ModelKind model;
+  bool json;
+  std::vector<std::string> assignments;
+};
+
+class CycleOptions : public testing::TestWithParam<CycleCase> {};
+
+TEST_P(CycleOptions, TakeAnyNumberOfAssignmentsAfterCycleComesFirst) {
+  const CycleCase& c = GetParam();
+  const cli::Options options = cli::ParseOptions(c.args);
+  EXPECT_EQ(options.cycle, c.cycle);
+  EXPECT_EQ(options.model, c.model);
+  EXPECT_EQ(options.json, c.json);
+  EXPECT_EQ(std::vector<std::string>(options.assignments.begin(), options.assignments.end()),
+            c.assignments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CycleOptions,
+    testing::Values(
+        CycleCase{"cycle_alone", {"cycle"}, true, ModelKind::Reference, false, {}},
+        CycleCase{"one_value", {"cycle", "t0=-10"}, true, ModelKind::Reference, false, {"t0=-10"}},
+        CycleCase{"options_between_values",
+                  {"cycle", "t0=-10", "--json", "tk=35", "--model=classic", "q0=1"},
+                  true,
+                  ModelKind::Classic,
+                  true,
+                  {"t0=-10", "tk=35", "q0=1"}},
+        CycleCase{"a_state_is_no_cycle",
+                  {"--model", "classic", "p=8", "t=20"},
+                  false,
+                  ModelKind::Classic,
+                  false,
+                  {"p=8", "t=20"}}),
+    [](const testing::TestParamInfo<CycleCase>& info) { return std::string(info.param.name); });
+
 struct BadCase {
   const char* name;
   std::vector<const char*> args;
@@ -104,6 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "model_twice", {"--model", "classic", "--model=reference"}, "--model is given twice"},
         BadCase{"json_twice", {"--json", "--json"}, "--json is given twice"},
+        BadCase{"cycle_after_an_option",
+                {"--json", "cycle", "t0=-10"},
+                "cycle comes first: r717-props cycle [options] NAME=VALUE..."},
+        BadCase{"cycle_twice",
+                {"cycle", "t0=-10", "cycle"},
+                "cycle comes first: r717-props cycle [options] NAME=VALUE..."},
+        BadCase{
+            "unknown_option_of_a_cycle", {"cycle", "--stages=2"}, "unknown option '--stages=2'"},
         BadCase{"one_value",
                 {"p=8"},
                 "give two values, e.g. p=8 t=20, or none to read states from standard input "
