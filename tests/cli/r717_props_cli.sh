@@ -121,6 +121,56 @@ run "" --json
 expect_status "empty standard input" 0
 [ -z "$out" ] || fail "empty input gave output: $out"
 
+# A cycle: one JSON object with the states and the figures, or the tables;
+# a bad cycle gives one line on standard error and status 2.
+cycle_inputs="t0=-10 tk=35 superheat=5 subcooling=3 eta=0.75 q0=100"
+# shellcheck disable=SC2086
+run "" cycle --json $cycle_inputs stages=2
+expect_status "two-stage cycle" 0
+[ "$(lines "$out")" -eq 1 ] || fail "cycle JSON is not one line"
+[ -z "$err" ] || fail "cycle writes to standard error: $err"
+if command -v python3 >/dev/null 2>&1; then
+  printf '%s' "$out" | python3 -c '
+import json, sys
+cycle = json.load(sys.stdin)
+assert cycle["model"] == "reference" and cycle["stages"] == 2, cycle
+assert [s["number"] for s in cycle["states"]] == ["1", "2s", "2", "3", "4s", "4", "5", "6", "7", "8"]
+keys = {"cop", "q0", "w", "mass_flow", "power", "qk", "suction_volume", "pressure_ratio",
+        "discharge_t", "x4", "pm", "tm", "low_stage", "high_stage"}
+assert keys <= cycle["figures"].keys(), cycle["figures"].keys()
+' || fail "cycle JSON: $out"
+else
+  for key in model stages states number label figures cop q0 w mass_flow power qk \
+    suction_volume pressure_ratio discharge_t x4 pm tm low_stage high_stage; do
+    [[ $out == *"\"$key\":"* ]] || fail "cycle JSON has no $key: $out"
+  done
+fi
+
+# shellcheck disable=SC2086
+run "" cycle --model classic $cycle_inputs
+expect_status "classic cycle table" 0
+[[ $out == 'single-stage cycle (classic model)'* && $out == *$'\ncop '* ]] ||
+  fail "cycle table: $out"
+
+bad_cycles=(
+  "cycle t0=-10 tk=35"
+  "cycle $cycle_inputs eta=0.8"
+  "cycle $cycle_inputs p=8"
+  "cycle $cycle_inputs tm=0"
+  "cycle t0=-10 tk=35 superheat=5 subcooling=3 eta=0 q0=100"
+)
+for args in "${bad_cycles[@]}"; do
+  # shellcheck disable=SC2086
+  run "" $args
+  expect_status "$args" 2
+  [ -z "$out" ] || fail "$args: writes to standard output: $out"
+  [ "$(lines "$err")" -eq 1 ] || fail "$args: standard error is not one line: $err"
+  [[ $err == r717-props:\ * ]] || fail "$args: message without the program's name: $err"
+done
+
+run "t0=-10" cycle
+expect_status "cycle from standard input" 2
+
 if [ "$failures" -ne 0 ]; then
   printf '%d failures\n' "$failures"
   exit 1
