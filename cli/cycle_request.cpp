@@ -1,5 +1,6 @@
 #include "cli/cycle_request.h"
 
+#include <cmath>
 #include <string>
 
 #include "cli/input_error.h"
@@ -78,7 +79,11 @@ void Store(cycle::CycleInputs& inputs, Input input, std::string_view text, doubl
       inputs.isentropic_efficiency = value;
       return;
     case Input::Q0:
+      // Past 1.8e305 kW the capacity in W is no longer a finite double.
       inputs.capacity = value * kWattPerKilowatt;
+      if (!std::isfinite(inputs.capacity))
+        throw InputError("q0=" + std::string(text) + ": '" + std::string(text) +
+                         "' is out of the range of numbers");
       return;
     case Input::Stages:
       inputs.stages = StageCount(text, value);
