@@ -1,6 +1,7 @@
 #include "cli/cycle_output.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,7 @@ std::string Header(const ShownQuantity& quantity) {
 
 void AppendStatesTable(std::string& out, const cycle::CycleResult& result) {
   const std::vector<ShownCycleState> states = ShownCycleStates(result);
+  if (states.empty()) return;
   std::vector<Row> rows;
   Row header = {"state"};
   for (const ShownQuantity& quantity : states.front().quantities)
@@ -97,19 +99,20 @@ void AppendPlantTable(std::string& out, const cycle::CycleResult& result) {
 }
 
 void AppendStagesTable(std::string& out, const cycle::CycleResult& result) {
-  std::vector<Row> rows(1 + kCompressorFigureCount);
-  rows[0] = {""};
+  std::vector<std::array<ShownQuantity, kCompressorFigureCount>> figures;
+  Row header = {""};
   for (const cycle::Compressor& compressor : result.compressors) {
-    rows[0].push_back(compressor.name);
-    const auto figures = ShownCompressorFigures(compressor);
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-      if (rows[i + 1].empty()) rows[i + 1].emplace_back(figures[i].name);
-      rows[i + 1].push_back(Cell(figures[i].value));
-    }
+    figures.push_back(ShownCompressorFigures(compressor));
+    header.push_back(compressor.name);
   }
-  const auto units = ShownCompressorFigures(result.compressors.front());
-  rows[0].emplace_back("");
-  for (std::size_t i = 0; i < units.size(); ++i) rows[i + 1].emplace_back(units[i].unit);
+  if (figures.empty()) return;
+  std::vector<Row> rows = {header};
+  for (std::size_t i = 0; i < kCompressorFigureCount; ++i) {
+    Row row = {std::string(figures.front()[i].name)};
+    for (const auto& shown : figures) row.push_back(Cell(shown[i].value));
+    row.emplace_back(figures.front()[i].unit);
+    rows.push_back(row);
+  }
   AppendColumns(out, rows);
 }
 
