@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include <cmath>
 #include <exception>
 
 namespace {
@@ -39,7 +38,7 @@ enum InputIndex { kT0, kTk, kSuperheat, kSubcooling, kEfficiency, kCapacity, kTm
 struct InputSpec {
     const char* name;
     const char* caption; // translated in the "CycleWindow" context
-    double initial;      // NaN: the field starts empty
+    std::optional<double> initial; // the field's first text
     bool signedNumber;
     int digits;
 };
@@ -57,7 +56,7 @@ const InputSpec kInputs[kInputCount] = {
      false, kDigits},
     {"CycleCapacity", QT_TRANSLATE_NOOP("CycleWindow", "Холодопроизводительность Q0 [kW]"), 100,
      false, kDigits},
-    {"CycleTm", QT_TRANSLATE_NOOP("CycleWindow", "Промежуточная температура tm [°C]"), NAN, true,
+    {"CycleTm", QT_TRANSLATE_NOOP("CycleWindow", "Промежуточная температура tm [°C]"), {}, true,
      kTemperatureDigits},
 };
 
@@ -151,8 +150,7 @@ QGroupBox* CycleWindow::CreateInputs()
     auto* form = new QFormLayout(group);
     twoStage_ = new QCheckBox(tr("Двухступенчатый цикл"));
     twoStage_->setObjectName(QStringLiteral("CycleTwoStage"));
-    twoStage_->setToolTip(tr("Два компрессора и открытый промежуточный сосуд; "
-                             "пустое поле tm: pm = √(p0·pk)"));
+    twoStage_->setToolTip(tr("Два компрессора и открытый промежуточный сосуд"));
     for (const InputSpec& spec : kInputs) {
         auto* field = new NumberEdit;
         field->setObjectName(QString::fromLatin1(spec.name));
@@ -160,10 +158,13 @@ QGroupBox* CycleWindow::CreateInputs()
         field->SetKeyHook([field, signedNumber = spec.signedNumber](QChar& key) {
             FilterNumberKey(*field, key, signedNumber);
         });
-        if (!std::isnan(spec.initial))
-            field->setText(FormatSignificant(spec.initial, spec.digits));
-        if (field->objectName() == QLatin1String("CycleTm"))
+        if (spec.initial)
+            field->setText(FormatSignificant(*spec.initial, spec.digits));
+        if (field->objectName() == QLatin1String("CycleTm")) {
             form->addRow(twoStage_);
+            field->setPlaceholderText(tr("√(p0·pk)"));
+            field->setToolTip(tr("Пустое поле: промежуточное давление pm = √(p0·pk)"));
+        }
         form->addRow(NewLabel(Translated(spec.caption), field), field);
         inputs_ << field;
     }
