@@ -61,7 +61,7 @@ TPointSeries* NewStates()
     TSeriesMarks& marks = states->Marks();
     marks.SetVisible(true);
     marks.SetStyle(smsLabel);
-    marks.SetTransparent(true);
+    marks.SetBackColor(clWhite); // over the line where it runs through the number
     marks.Frame().SetVisible(false);
     marks.Arrow().SetVisible(false);
     marks.SetArrowLength(kNumberOffset);
