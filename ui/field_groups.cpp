@@ -2,6 +2,7 @@
 
 #include "ui/hints.h"
 #include "ui/number_edit.h"
+#include "ui/output_style.h"
 #include "ui/window_fonts.h"
 
 #include <QGroupBox>
@@ -77,18 +78,6 @@ QGroupBox* NewGroup(const QString& name, const QString& caption, const QRect& ge
     group->setObjectName(name);
     group->setGeometry(geometry);
     return group;
-}
-
-// Output fields: read-only, borderless, on the dialog face, bold blue.
-void StyleAsOutput(NumberEdit& field)
-{
-    field.setReadOnly(true);
-    field.setFrame(false);
-    field.setFont(WindowFont(11, QFont::Bold));
-    QPalette colours = field.palette();
-    colours.setColor(QPalette::Text, QColor(0, 0, 255));
-    field.setPalette(colours);
-    field.SetColor(field.palette().color(QPalette::Window));
 }
 
 void CreateRows(TForm1& form, QGroupBox& group, std::span<const FieldRow> rows)

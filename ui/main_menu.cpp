@@ -71,6 +71,7 @@ void TForm1::CreateMenus()
     CreateMainMenu();
     CreateModelMenu();
     CreateViewMenu();
+    CreateCalculationMenu();
     CreatePopupMenu();
     connect(CheckBox1, &QCheckBox::toggled, this, Guarded(this, &TForm1::CheckBox1Click));
 }

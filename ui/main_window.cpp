@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ui/application.h"
+#include "ui/cycle_series.h"
 #include "ui/number_edit.h"
 #include "ui/property_line_series.h"
 #include "ui/window_fonts.h"

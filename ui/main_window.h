@@ -7,6 +7,8 @@
 #include <memory>
 
 class ChartReadout;
+class CycleSeries;
+class CycleWindow;
 class PropertyLineSeries;
 class HintBar;
 struct ChartPoint;
@@ -83,6 +85,11 @@ public:
     QAction* Isentropes1 = nullptr;
     QAction* Isochores1 = nullptr;
     QAction* QualityLines1 = nullptr;
+    // "Расчёт" (Calculation1): the refrigeration cycle, in the non-modal
+    // CycleWindow1, made when first opened.
+    QMenu* Calculation1 = nullptr;
+    QAction* Cycle1 = nullptr;
+    CycleWindow* CycleWindow1 = nullptr;
     // The chart's context menu, with its one item N3 "Экспорт изображения".
     QMenu* PopupMenu1 = nullptr;
     QAction* N3 = nullptr;
@@ -107,6 +114,7 @@ public:
     void N8Click();
     void About1Click();
     void About2Click();
+    void Cycle1Click();
     // Switches the pressure axis between logarithmic (checked) and linear.
     void CheckBox1Click();
     // Writes the application's current hint into the hint bar Memo1.
@@ -149,6 +157,7 @@ private:
     void Calc_VaporReference();
     void CreateModelMenu();
     void CreateViewMenu();
+    void CreateCalculationMenu();
     void ShowPropertyLines();
     void CreateChartReadout();
     void ChartPointPicked(const ChartPoint& point);
@@ -169,6 +178,7 @@ private:
 
     thermo::ModelKind model_ = thermo::ModelKind::Classic;
     std::unique_ptr<PropertyLineSeries> propertyLines_;
+    std::unique_ptr<CycleSeries> cycleSeries_;
     // The saturation input the user last entered, whose partner the
     // program wrote; null before the first entry.
     NumberEdit* saturationInput_ = nullptr;

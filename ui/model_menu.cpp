@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "ui/app_settings.h"
+#include "ui/cycle_window.h"
 #include "ui/application.h"
 #include "ui/hints.h"
 #include "ui/number_edit.h"
@@ -55,6 +56,8 @@ void TForm1::SetActiveModel(thermo::ModelKind kind)
         ShowPropertyLines();
     });
     RecomputeInputs();
+    if (CycleWindow1 != nullptr)
+        RunHandler([this] { CycleWindow1->Recompute(); });
 }
 
 // Each group as if its inputs were entered anew: the saturation input the
