@@ -11,28 +11,30 @@
 
 namespace {
 
-cycle::CycleInputs Inputs(int stages) {
-  cycle::CycleInputs in;
-  in.evaporation_temperature = (stages == 1 ? -15 : -40) + kKelvinOffset;
-  in.condensation_temperature = 35 + kKelvinOffset;
-  in.superheat = 5;
-  in.subcooling = 2;
-  in.isentropic_efficiency = 0.8;
-  in.capacity = 100e3;
-  in.stages = stages;
-  return in;
+cycle::CycleInputs Inputs(int stages)
+{
+    cycle::CycleInputs in;
+    in.evaporation_temperature = (stages == 1 ? -15 : -40) + kKelvinOffset;
+    in.condensation_temperature = 35 + kKelvinOffset;
+    in.superheat = 5;
+    in.subcooling = 2;
+    in.isentropic_efficiency = 0.8;
+    in.capacity = 100e3;
+    in.stages = stages;
+    return in;
 }
 
-void ComputeCycle(benchmark::State& state, thermo::ModelKind kind, int stages) {
-  const thermo::PropertyModel& model = thermo::Model(kind);
-  const cycle::CycleInputs in = Inputs(stages);
-  cycle::CycleResult result;
-  for (auto _ : state) {
-    result = cycle::ComputeCycle(model, in);
-    benchmark::DoNotOptimize(result.cop);
-  }
-  state.counters["COP"] = result.cop;
-  state.counters["t2_degC"] = result.discharge_temperature - kKelvinOffset;
+void ComputeCycle(benchmark::State& state, thermo::ModelKind kind, int stages)
+{
+    const thermo::PropertyModel& model = thermo::Model(kind);
+    const cycle::CycleInputs in = Inputs(stages);
+    cycle::CycleResult result;
+    for (auto _ : state) {
+        result = cycle::ComputeCycle(model, in);
+        benchmark::DoNotOptimize(result.cop);
+    }
+    state.counters["COP"] = result.cop;
+    state.counters["t2_degC"] = result.discharge_temperature - kKelvinOffset;
 }
 
 BENCHMARK_CAPTURE(ComputeCycle, Classic_OneStage, thermo::ModelKind::Classic, 1)
@@ -44,4 +46,4 @@ BENCHMARK_CAPTURE(ComputeCycle, Reference_OneStage, thermo::ModelKind::Reference
 BENCHMARK_CAPTURE(ComputeCycle, Reference_TwoStages, thermo::ModelKind::Reference, 2)
     ->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

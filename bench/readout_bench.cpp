@@ -17,8 +17,7 @@ namespace {
 
 constexpr qint64 kPaintPatienceMs = 5000;
 
-class PaintCounter : public QObject
-{
+class PaintCounter : public QObject {
 public:
     int paints = 0;
 
@@ -34,7 +33,7 @@ bool MoveAndPaint(TChart& chart, const PaintCounter& counter, QPoint position)
 {
     const int before = counter.paints;
     QMouseEvent move(QEvent::MouseMove, position, chart.mapToGlobal(position), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&chart, &move);
     QElapsedTimer patience;
     patience.start();

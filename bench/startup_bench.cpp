@@ -23,7 +23,7 @@ constexpr qint64 kFirstFrameDeadlineMs = 10000;
 
 double PeakResidentMiB()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
 }

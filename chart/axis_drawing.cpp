@@ -74,7 +74,8 @@ TextBlock PlaceTextBlock(AxisSide side, int angle, TPoint anchor, int lineHeight
     const bool upright = row == 1 || row == 3;
     const bool alongAxis = row >= 0 && upright == IsHorizontalSide(side);
     if (alongAxis) {
-        const int before = lineHeight / 2 + RoundHalfEven(lineHeight * (lines + 1) / 2.0) - lineHeight;
+        const int before
+            = lineHeight / 2 + RoundHalfEven(lineHeight * (lines + 1) / 2.0) - lineHeight;
         block.First = Offset(anchor, DownOf(angle, 1), -before);
     } else if ((block.Align & TA_VERTICAL_MASK) == TA_BOTTOM) {
         block.First = Offset(anchor, block.LineStep, -(lines - 1));
@@ -84,11 +85,12 @@ TextBlock PlaceTextBlock(AxisSide side, int angle, TPoint anchor, int lineHeight
     return block;
 }
 
-void DrawTextBlock(TChartCanvas3D& canvas, AxisSide side, int angle, TPoint anchor, const QString& text)
+void DrawTextBlock(
+    TChartCanvas3D& canvas, AxisSide side, int angle, TPoint anchor, const QString& text)
 {
     const QStringList lines = TextLines(text);
-    const TextBlock block =
-        PlaceTextBlock(side, angle, anchor, canvas.LineHeight(), static_cast<int>(lines.size()));
+    const TextBlock block
+        = PlaceTextBlock(side, angle, anchor, canvas.LineHeight(), static_cast<int>(lines.size()));
     canvas.SetTextAlign(block.Align);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const TPoint at = Offset(block.First, block.LineStep, static_cast<int>(i));
@@ -116,7 +118,8 @@ void PrepareText(TCustomChartPanel& chart, const TChartFont& font)
 // A tick across the axis at pos: it starts gap pixels outward of the axis
 // line and runs length pixels on the same way (negative values run inward).
 // A length beyond the panel's size shows nothing more, so it is held there.
-void DrawTick(TCustomChartPanel& chart, const TCustomChartAxis& axis, int pos, int gap, long long length)
+void DrawTick(
+    TCustomChartPanel& chart, const TCustomChartAxis& axis, int pos, int gap, long long length)
 {
     const TRect& panel = chart.PanelRect();
     const long long reach = static_cast<long long>(panel.Width()) + panel.Height();
@@ -132,7 +135,7 @@ void DrawTick(TCustomChartPanel& chart, const TCustomChartAxis& axis, int pos, i
 // Grid lines span the whole chart rectangle, dotted lines over a
 // transparent background; a pen left at clDefault draws grey.
 void DrawGridLines(TChartCanvas3D& canvas, const TChartPen& pen, bool horizontal, const TRect& plot,
-                   const std::vector<int>& positions)
+    const std::vector<int>& positions)
 {
     canvas.Brush().Style = bsClear;
     canvas.SetBackMode(TRANSPARENT);
@@ -207,7 +210,8 @@ void TCustomChartAxis::DrawTitle()
     if (fTitle.Caption().isEmpty())
         return;
     PrepareText(Panel(), fTitle.Font());
-    const TPoint anchor = fHorizontal ? TPoint{fScale.PixelCenter(), fTitlePos} : TPoint{fTitlePos, fScale.PixelCenter()};
+    const TPoint anchor = fHorizontal ? TPoint {fScale.PixelCenter(), fTitlePos}
+                                      : TPoint {fTitlePos, fScale.PixelCenter()};
     DrawTextBlock(*Panel().Canvas(), SideOf(*this), fTitle.Angle(), anchor, fTitle.Caption());
     Panel().Canvas()->SetTextAlign(TA_LEFT | TA_TOP);
 }
@@ -217,7 +221,7 @@ void TCustomChartAxis::DrawTitle()
 // LabelsPos.
 void TCustomChartAxis::DrawLabelText(int pixel, const QString& text)
 {
-    const TPoint anchor = fHorizontal ? TPoint{pixel, fLabelsPos} : TPoint{fLabelsPos, pixel};
+    const TPoint anchor = fHorizontal ? TPoint {pixel, fLabelsPos} : TPoint {fLabelsPos, pixel};
     DrawTextBlock(*Panel().Canvas(), SideOf(*this), fLabelsAngle, anchor, text);
 }
 
@@ -258,7 +262,6 @@ void TCustomChartAxis::DrawLogarithmicLabels()
     for (const double v : LogarithmicLabelValues(fScale.Min(), fScale.Max(), fLogarithmicBase))
         EmitValueLabel(v);
 }
-
 
 // Series labels are the chart's labelled points in index order. With a
 // separation a label is drawn only clear of the last one drawn; with none,
@@ -325,7 +328,7 @@ void TCustomChartAxis::DrawTicksAndGrid()
     }
     if (fGridPen.Visible())
         DrawGridLines(canvas, fGridPen, fHorizontal, Panel().ChartRect(),
-                      fGridCentered ? Midpoints(fTicks) : fTicks);
+            fGridCentered ? Midpoints(fTicks) : fTicks);
     if (fTicksInnerPen.Visible()) {
         canvas.ApplyChartPen(fTicksInnerPen);
         for (const int t : fTicks)
@@ -336,7 +339,8 @@ void TCustomChartAxis::DrawTicksAndGrid()
 
 void TCustomChartAxis::DrawMinorTicks()
 {
-    const std::vector<int> minor = MinorTickPositions(fTicks, fMinorTickCount, fScale, fLogarithmicBase);
+    const std::vector<int> minor
+        = MinorTickPositions(fTicks, fMinorTickCount, fScale, fLogarithmicBase);
     TChartCanvas3D& canvas = *Panel().Canvas();
     if (fMinorTicksPen.Visible()) {
         canvas.ApplyChartPen(fMinorTicksPen);

@@ -22,7 +22,8 @@ class TAxisHost {
 public:
     virtual TCustomChartPanel& Panel() = 0;
     // The smallest or largest X or Y value of the series counted for an axis.
-    virtual double SeriesExtreme(const TCustomChartAxis* axis, bool wantMinimum, bool alongX) const = 0;
+    virtual double SeriesExtreme(
+        const TCustomChartAxis* axis, bool wantMinimum, bool alongX) const = 0;
     virtual bool HasActiveSeriesOn(const TCustomChartAxis* axis) const = 0;
     virtual bool HasDateTimeValuesOn(const TCustomChartAxis* axis) const = 0;
     // Some active series on the axis has a label at its first point and its

@@ -40,8 +40,8 @@ void TCustomChartAxis::ReserveAxisSpace(TRect& rect, bool inflate)
         ShrinkSide(rect, side, LabelsRoom());
         fLabelsPos = EdgeOf(rect, side);
     }
-    const int ticks =
-        SaturatePixel(static_cast<long long>(TickSize()) + (fHost ? fHost->WallSizeFor(this) : 0));
+    const int ticks = SaturatePixel(
+        static_cast<long long>(TickSize()) + (fHost ? fHost->WallSizeFor(this) : 0));
     if (ticks > 0)
         ShrinkSide(rect, side, ticks);
     fTitlePos = ShiftByPositionPercent(fTitlePos, rect);
@@ -115,6 +115,6 @@ int TCustomChartAxis::WidestValueLabel()
         high = step * std::trunc(fScale.Max() / step);
     }
     const int widest = std::max(Panel().MultiLineTextExtent(FormatAxisLabel(high)).Width,
-                                Panel().MultiLineTextExtent(FormatAxisLabel(low)).Width);
+        Panel().MultiLineTextExtent(FormatAxisLabel(low)).Width);
     return widest + Panel().Canvas()->MeasureTextWidth(QStringLiteral(" "));
 }

@@ -15,14 +15,16 @@ constexpr std::size_t AxesWithRoom = 5;
 
 } // namespace
 
-TCustomAxisPanel::TCustomAxisPanel(QWidget* parent) : TCustomChartPanelExtended(parent)
+TCustomAxisPanel::TCustomAxisPanel(QWidget* parent)
+    : TCustomChartPanelExtended(parent)
 {
     fBottomAxis = std::make_unique<TChartAxis>(this, true, false, false, 0);
     fTopAxis = std::make_unique<TChartAxis>(this, true, true, false, 0);
     fLeftAxis = std::make_unique<TChartAxis>(this, false, false, false, 90);
     fRightAxis = std::make_unique<TChartAxis>(this, false, true, false, 270);
     fDepthAxis = std::make_unique<TChartDepthAxis>(this);
-    fAxes = {fBottomAxis.get(), fTopAxis.get(), fLeftAxis.get(), fRightAxis.get(), fDepthAxis.get()};
+    fAxes
+        = {fBottomAxis.get(), fTopAxis.get(), fLeftAxis.get(), fRightAxis.get(), fDepthAxis.get()};
 }
 
 TCustomAxisPanel::~TCustomAxisPanel()
@@ -34,9 +36,11 @@ TCustomAxisPanel::~TCustomAxisPanel()
     fAxes.clear();
 }
 
-std::vector<std::unique_ptr<TChartSeries>>::iterator TCustomAxisPanel::FindOwned(const TChartSeries* series)
+std::vector<std::unique_ptr<TChartSeries>>::iterator TCustomAxisPanel::FindOwned(
+    const TChartSeries* series)
 {
-    return std::find_if(fSeries.begin(), fSeries.end(), [series](const auto& s) { return s.get() == series; });
+    return std::find_if(
+        fSeries.begin(), fSeries.end(), [series](const auto& s) { return s.get() == series; });
 }
 
 void TCustomAxisPanel::AddSeries(TChartSeries* series)
@@ -72,8 +76,8 @@ int TCustomAxisPanel::CountActiveSeries() const
 
 TChartSeries* TCustomAxisPanel::FindSeries(const QString& name) const
 {
-    const auto it = std::find_if(fSeries.begin(), fSeries.end(),
-                                 [&](const auto& s) { return s->Name() == name; });
+    const auto it = std::find_if(
+        fSeries.begin(), fSeries.end(), [&](const auto& s) { return s->Name() == name; });
     return it == fSeries.end() ? nullptr : it->get();
 }
 
@@ -161,7 +165,8 @@ int TCustomAxisPanel::WallSizeFor(const TCustomChartAxis*) const
 // A horizontal axis meets the left wall, a vertical one the bottom wall.
 int TCustomAxisPanel::CrossWallSize(const TCustomChartAxis* axis) const
 {
-    return WallSizeFor(axis->IsHorizontal() ? static_cast<const TCustomChartAxis*>(fLeftAxis.get()) : fBottomAxis.get());
+    return WallSizeFor(axis->IsHorizontal() ? static_cast<const TCustomChartAxis*>(fLeftAxis.get())
+                                            : fBottomAxis.get());
 }
 
 TCustomChartAxis* TCustomAxisPanel::AxisOnSide(bool horizontal, bool farSide) const
@@ -173,9 +178,8 @@ TCustomChartAxis* TCustomAxisPanel::AxisOnSide(bool horizontal, bool farSide) co
 
 bool TCustomAxisPanel::HasActiveSeriesOn(const TCustomChartAxis* axis) const
 {
-    return std::any_of(fSeries.begin(), fSeries.end(), [axis](const auto& s) {
-        return s->Active() && s->IsOnAxis(axis);
-    });
+    return std::any_of(fSeries.begin(), fSeries.end(),
+        [axis](const auto& s) { return s->Active() && s->IsOnAxis(axis); });
 }
 
 bool TCustomAxisPanel::AxisIsDrawn(const TCustomChartAxis* axis) const
@@ -184,14 +188,12 @@ bool TCustomAxisPanel::AxisIsDrawn(const TCustomChartAxis* axis) const
         return false;
     if (axis->IsDepth())
         return View3D();
-    const bool anyUsesAxes = std::any_of(fSeries.begin(), fSeries.end(), [](const auto& s) {
-        return s->Active() && s->UsesAxes();
-    });
+    const bool anyUsesAxes = std::any_of(
+        fSeries.begin(), fSeries.end(), [](const auto& s) { return s->Active() && s->UsesAxes(); });
     if (!anyUsesAxes)
         return true;
-    return std::any_of(fSeries.begin(), fSeries.end(), [axis](const auto& s) {
-        return s->Active() && s->UsesAxes() && s->IsOnAxis(axis);
-    });
+    return std::any_of(fSeries.begin(), fSeries.end(),
+        [axis](const auto& s) { return s->Active() && s->UsesAxes() && s->IsOnAxis(axis); });
 }
 
 // The bottom axis takes its room first, the left axis then takes its room

@@ -30,11 +30,15 @@ public:
     void AddSeries(TChartSeries* series) override;
     void RemoveSeries(TChartSeries* series) override;
     int SeriesCount() const { return static_cast<int>(fSeries.size()); }
-    TChartSeries* Series(int index) const { return fSeries.at(static_cast<std::size_t>(index)).get(); }
+    TChartSeries* Series(int index) const
+    {
+        return fSeries.at(static_cast<std::size_t>(index)).get();
+    }
     // The series in list order, as plain pointers.
     auto SeriesList() const
     {
-        return fSeries | std::views::transform([](const std::unique_ptr<TChartSeries>& s) { return s.get(); });
+        return fSeries
+            | std::views::transform([](const std::unique_ptr<TChartSeries>& s) { return s.get(); });
     }
     int CountActiveSeries() const;
     TChartSeries* FindSeries(const QString& name) const;
@@ -77,8 +81,8 @@ public:
     virtual void LayoutAxes();
     // Series pixel margins widen the top, left, right and bottom axes.
     virtual void ApplySeriesMargins();
-    virtual void PaintTitles() {}
-    virtual void PaintWalls() {}
+    virtual void PaintTitles() { }
+    virtual void PaintWalls() { }
     bool AxisIsDrawn(const TCustomChartAxis* axis) const;
 
     // What the series see of the chart.
@@ -88,7 +92,8 @@ public:
     const TChartLegend* MarksLegend() const override { return nullptr; }
 
     // What the axes see of the chart's series.
-    double SeriesExtreme(const TCustomChartAxis* axis, bool wantMinimum, bool alongX) const override;
+    double SeriesExtreme(
+        const TCustomChartAxis* axis, bool wantMinimum, bool alongX) const override;
     bool HasActiveSeriesOn(const TCustomChartAxis* axis) const override;
     bool HasDateTimeValuesOn(const TCustomChartAxis* axis) const override;
     bool PointLabelsRunAlong(const TCustomChartAxis* axis) const override;

@@ -18,7 +18,8 @@ bool HasPointLabels(const TChartSeries& series)
 
 // A series counts for an axis when (it is active, or no active series is on
 // the axis at all) and it has points and it is on the axis.
-double TCustomAxisPanel::SeriesExtreme(const TCustomChartAxis* axis, bool wantMinimum, bool alongX) const
+double TCustomAxisPanel::SeriesExtreme(
+    const TCustomChartAxis* axis, bool wantMinimum, bool alongX) const
 {
     const bool anyActive = HasActiveSeriesOn(axis);
     bool found = false;
@@ -42,9 +43,10 @@ double TCustomAxisPanel::SeriesExtreme(const TCustomChartAxis* axis, bool wantMi
 // by the active series on the axis, at the automatic ends only.
 void TCustomAxisPanel::ApplySeriesMargins()
 {
-    for (TCustomChartAxis* axis : {static_cast<TCustomChartAxis*>(TopAxis()), static_cast<TCustomChartAxis*>(LeftAxis()),
-                                   static_cast<TCustomChartAxis*>(RightAxis()),
-                                   static_cast<TCustomChartAxis*>(BottomAxis())}) {
+    for (TCustomChartAxis* axis :
+        {static_cast<TCustomChartAxis*>(TopAxis()), static_cast<TCustomChartAxis*>(LeftAxis()),
+            static_cast<TCustomChartAxis*>(RightAxis()),
+            static_cast<TCustomChartAxis*>(BottomAxis())}) {
         TAxisMargins margins;
         for (TChartSeries* series : SeriesList()) {
             if (!series->Active() || !series->IsOnAxis(axis))
@@ -113,9 +115,10 @@ std::vector<TAxisPointLabel> TCustomAxisPanel::PointLabelsOn(const TCustomChartA
     }
     std::vector<TAxisPointLabel> labels;
     for (int index = first; index >= 0 && index <= last; ++index) {
-        const auto owner = std::find_if(labelled.begin(), labelled.end(), [index](const TChartSeries* s) {
-            return index < s->Count() && !s->PointLabel(index).isEmpty();
-        });
+        const auto owner
+            = std::find_if(labelled.begin(), labelled.end(), [index](const TChartSeries* s) {
+                  return index < s->Count() && !s->PointLabel(index).isEmpty();
+              });
         if (owner == labelled.end())
             continue;
         const TChartSeries& series = **owner;

@@ -33,7 +33,7 @@ void TCustomChartAxis::PlaceAxisPixels()
     const int origin = fHorizontal ? r.Left : r.Top;
     const double extent = fHorizontal ? r.Width() : r.Height();
     SetPixels(origin + RoundHalfEven(0.01 * extent * fStartPosition),
-              origin + RoundHalfEven(0.01 * extent * fEndPosition));
+        origin + RoundHalfEven(0.01 * extent * fEndPosition));
 }
 
 // The data keep the inner pixels; the values at the true ends grow outward

@@ -71,5 +71,6 @@ inline void ShrinkSide(TRect& rect, AxisSide side, int n)
 // left; a negative n moves inward.
 inline int Outward(int coordinate, AxisSide side, long long n)
 {
-    return SaturatePixel(coordinate + (side == AxisSide::Bottom || side == AxisSide::Right ? n : -n));
+    return SaturatePixel(
+        coordinate + (side == AxisSide::Bottom || side == AxisSide::Right ? n : -n));
 }

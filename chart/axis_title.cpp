@@ -3,7 +3,8 @@
 #include "chart/chart_exception.h"
 
 TChartAxisTitle::TChartAxisTitle(TChangeNotifier* notifier, int defaultAngle)
-    : fNotifier(notifier), fAngle(defaultAngle)
+    : fNotifier(notifier)
+    , fAngle(defaultAngle)
 {
     fFont.SetOnChange([this] { Repaint(); });
 }

@@ -93,9 +93,9 @@ void TChartCanvas3D::DrawRectangle3D(const TRect& rect, int z)
 {
     // The closed four-point polygon: right and bottom edges included.
     const TPoint corners[] = {Calculate2DPosition(rect.Left, rect.Top, z),
-                              Calculate2DPosition(rect.Right, rect.Top, z),
-                              Calculate2DPosition(rect.Right, rect.Bottom, z),
-                              Calculate2DPosition(rect.Left, rect.Bottom, z)};
+        Calculate2DPosition(rect.Right, rect.Top, z),
+        Calculate2DPosition(rect.Right, rect.Bottom, z),
+        Calculate2DPosition(rect.Left, rect.Bottom, z)};
     DrawPolygon(corners);
 }
 
@@ -138,10 +138,10 @@ void TChartCanvas3D::FrontPlaneEnd()
 }
 
 // Flat charts have no projection to set up.
-void TChartCanvas3D::Projection(int, const TRect&) {}
+void TChartCanvas3D::Projection(int, const TRect&) { }
 
-TRect TChartCanvas3D::BeginFrame(QPaintDevice* target, const TView3DOptions*, bool view3D,
-                                 const TRect& targetRect)
+TRect TChartCanvas3D::BeginFrame(
+    QPaintDevice* target, const TView3DOptions*, bool view3D, const TRect& targetRect)
 {
     fView3D = view3D;
     if (!fUseBuffer) {
@@ -154,7 +154,8 @@ TRect TChartCanvas3D::BeginFrame(QPaintDevice* target, const TView3DOptions*, bo
     const int width = std::max(1, targetRect.Width());
     const int height = std::max(1, targetRect.Height());
     const qreal ratio = target ? target->devicePixelRatio() : 1.0;
-    const QSize pixels(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)));
+    const QSize pixels(
+        static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)));
     if (!fImage.isNull() && (fImage.size() != pixels || fImage.devicePixelRatio() != ratio))
         DiscardImage();
     if (fImage.isNull()) {
@@ -167,15 +168,15 @@ TRect TChartCanvas3D::BeginFrame(QPaintDevice* target, const TView3DOptions*, bo
     return {0, 0, width, height};
 }
 
-void TChartCanvas3D::PresentFrame(QPaintDevice* target, QPaintDevice* panelSurface,
-                                  const TRect& targetRect)
+void TChartCanvas3D::PresentFrame(
+    QPaintDevice* target, QPaintDevice* panelSurface, const TRect& targetRect)
 {
     if (fUseBuffer) {
         Attach(nullptr);
         if (target && !target->paintingActive()) {
             QPainter painter(target);
             painter.drawImage(targetRect.Left, targetRect.Top,
-                              fMonochrome ? fImage.convertToFormat(QImage::Format_Mono) : fImage);
+                fMonochrome ? fImage.convertToFormat(QImage::Format_Mono) : fImage);
         }
         fDirty = false;
     }
@@ -188,6 +189,7 @@ bool TChartCanvas3D::RepaintFromCache()
         return false;
     QPainter* painter = Painter();
     if (painter)
-        painter->drawImage(0, 0, fMonochrome ? fImage.convertToFormat(QImage::Format_Mono) : fImage);
+        painter->drawImage(
+            0, 0, fMonochrome ? fImage.convertToFormat(QImage::Format_Mono) : fImage);
     return true;
 }

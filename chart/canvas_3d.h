@@ -36,10 +36,12 @@ public:
     virtual void Projection(int maxDepth, const TRect& chartRect) = 0;
 
     // The 3-D options go with a frame; flat charts do not read them.
-    virtual TRect BeginFrame(QPaintDevice* target, const TView3DOptions* options, bool view3D,
-                             const TRect& targetRect) = 0;
-    virtual void PresentFrame(QPaintDevice* target, QPaintDevice* panelSurface,
-                              const TRect& targetRect) = 0;
+    virtual TRect BeginFrame(
+        QPaintDevice* target, const TView3DOptions* options, bool view3D, const TRect& targetRect)
+        = 0;
+    virtual void PresentFrame(
+        QPaintDevice* target, QPaintDevice* panelSurface, const TRect& targetRect)
+        = 0;
     virtual bool RepaintFromCache() = 0;
     virtual void MarkDirty() = 0;
 };
@@ -60,7 +62,10 @@ public:
     const QImage& OffscreenImage() const { return fImage; }
     // How many times the off-screen image was created (observable cache reuse).
     int ImageCreations() const { return fImageCreations; }
-    void SetOnRepaintRequest(std::function<void()> request) { fRepaintRequest = std::move(request); }
+    void SetOnRepaintRequest(std::function<void()> request)
+    {
+        fRepaintRequest = std::move(request);
+    }
 
     bool View3D() const { return fView3D; }
 
@@ -84,9 +89,9 @@ public:
     void Projection(int maxDepth, const TRect& chartRect) override;
 
     TRect BeginFrame(QPaintDevice* target, const TView3DOptions* options, bool view3D,
-                     const TRect& targetRect) override;
-    void PresentFrame(QPaintDevice* target, QPaintDevice* panelSurface,
-                      const TRect& targetRect) override;
+        const TRect& targetRect) override;
+    void PresentFrame(
+        QPaintDevice* target, QPaintDevice* panelSurface, const TRect& targetRect) override;
     bool RepaintFromCache() override;
     void MarkDirty() override { fDirty = true; }
 

@@ -3,13 +3,13 @@
 #include "chart/chart_axis.h"
 
 TCustomChart::TCustomChart(QWidget* parent)
-    : TCustomAxisPanel(parent),
-      fTitle(std::make_unique<TChartTitle>(this)),
-      fFoot(std::make_unique<TChartTitle>(this)),
-      fBackWall(std::make_unique<TChartWall>(this)),
-      fLeftWall(std::make_unique<TChartWall>(this)),
-      fLegend(std::make_unique<TChartLegend>(this)),
-      fBottomWall(std::make_unique<TChartWall>(this))
+    : TCustomAxisPanel(parent)
+    , fTitle(std::make_unique<TChartTitle>(this))
+    , fFoot(std::make_unique<TChartTitle>(this))
+    , fBackWall(std::make_unique<TChartWall>(this))
+    , fLeftWall(std::make_unique<TChartWall>(this))
+    , fLegend(std::make_unique<TChartLegend>(this))
+    , fBottomWall(std::make_unique<TChartWall>(this))
 {
     fBackWall->Brush().SetStyle(bsClear);
     fLeftWall->SetColor(0x0080FFFF);

@@ -47,5 +47,7 @@ private:
 // The concrete chart control placed on a window.
 class TChart : public TCustomChart {
 public:
-    explicit TChart(QWidget* parent = nullptr) : TCustomChart(parent) {}
+    explicit TChart(QWidget* parent = nullptr)
+        : TCustomChart(parent)
+    { }
 };

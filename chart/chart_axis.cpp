@@ -2,13 +2,13 @@
 
 #include "chart/chart_exception.h"
 
-TCustomChartAxis::TCustomChartAxis(TAxisHost* host, bool horizontal, bool farSide, bool depth,
-                                   int defaultTitleAngle)
-    : fHost(host),
-      fHorizontal(horizontal),
-      fFarSide(farSide),
-      fDepth(depth),
-      fTitle(this, defaultTitleAngle)
+TCustomChartAxis::TCustomChartAxis(
+    TAxisHost* host, bool horizontal, bool farSide, bool depth, int defaultTitleAngle)
+    : fHost(host)
+    , fHorizontal(horizontal)
+    , fFarSide(farSide)
+    , fDepth(depth)
+    , fTitle(this, defaultTitleAngle)
 {
     const auto notify = [this] { Repaint(); };
     fLabelsFont.SetOnChange(notify);
@@ -25,7 +25,8 @@ TCustomChartAxis::TCustomChartAxis(TAxisHost* host, bool horizontal, bool farSid
 
 TCustomChartAxis::~TCustomChartAxis() = default;
 
-TChartDepthAxis::TChartDepthAxis(TAxisHost* host) : TCustomChartAxis(host, false, true, true, 0)
+TChartDepthAxis::TChartDepthAxis(TAxisHost* host)
+    : TCustomChartAxis(host, false, true, true, 0)
 {
     fVisible = false;
 }

@@ -31,8 +31,8 @@ struct TAxisMargins {
 // positions, tick list) is recomputed at every paint.
 class TCustomChartAxis : public TChangeNotifier {
 public:
-    TCustomChartAxis(TAxisHost* host, bool horizontal, bool farSide, bool depth,
-                     int defaultTitleAngle);
+    TCustomChartAxis(
+        TAxisHost* host, bool horizontal, bool farSide, bool depth, int defaultTitleAngle);
     virtual ~TCustomChartAxis();
     TCustomChartAxis(const TCustomChartAxis&) = delete;
     TCustomChartAxis& operator=(const TCustomChartAxis&) = delete;

@@ -21,7 +21,9 @@ enum TBrushStyle {
 class TChartBrush {
 public:
     TChartBrush() = default;
-    explicit TChartBrush(std::function<void()> onChange) : fOnChange(std::move(onChange)) {}
+    explicit TChartBrush(std::function<void()> onChange)
+        : fOnChange(std::move(onChange))
+    { }
     TChartBrush(const TChartBrush&) = delete;
     TChartBrush& operator=(const TChartBrush&) = delete;
 

@@ -181,7 +181,8 @@ void TChartCanvas::PreparePainter(QPainter& painter) const
 
 void TChartCanvas::FillRectWithBrush(QPainter& painter, const QRect& area) const
 {
-    const bool hatched = fBrush.Style != bsSolid && fBrush.Style != bsClear && fBrush.Bitmap.isNull();
+    const bool hatched
+        = fBrush.Style != bsSolid && fBrush.Style != bsClear && fBrush.Bitmap.isNull();
     if (hatched && fBackMode == OPAQUE)
         painter.fillRect(area, ToQColor(fBackColor));
     painter.fillRect(area, painter.brush());
@@ -213,8 +214,8 @@ void TChartCanvas::ApplyChartPen(const TChartPen& pen)
 
 void TChartCanvas::ResetDrawingState()
 {
-    fPen = TCanvasPen{};
-    fBrush = TCanvasBrush{};
+    fPen = TCanvasPen {};
+    fBrush = TCanvasBrush {};
     fFont.Color = clBlack;
     fFont.Font.setPixelSize(MulDiv(10, ScreenPixelsPerInch, 72));
     fBackColor = clWhite;
@@ -351,7 +352,8 @@ void TChartCanvas::DrawLineTo(int x, int y)
 // rasterised by ThinLinePixels and set as points.
 void TChartCanvas::DrawThinLine(QPainter& painter, TPoint from, TPoint to) const
 {
-    const DashPattern pattern = fPen.SmallDots ? DashPattern::SmallDots : ThinPenPattern(fPen.Style);
+    const DashPattern pattern
+        = fPen.SmallDots ? DashPattern::SmallDots : ThinPenPattern(fPen.Style);
     const std::vector<QPoint> points = ThinLinePixels(from, to, pattern);
     if (IsScaled(painter)) {
         // Each pixel of the line is a logical pixel: a block of device pixels.
@@ -450,11 +452,12 @@ void TChartCanvas::DrawBevelFrame(TRect& rect, TColor topColor, TColor bottomCol
     --rect.Bottom;
     for (int i = 0; i < width; ++i) {
         fPen.Color = topColor;
-        const TPoint topLeft[] = {{rect.Left, rect.Bottom}, {rect.Left, rect.Top}, {rect.Right, rect.Top}};
+        const TPoint topLeft[]
+            = {{rect.Left, rect.Bottom}, {rect.Left, rect.Top}, {rect.Right, rect.Top}};
         DrawPolyline(topLeft);
         fPen.Color = bottomColor;
-        const TPoint bottomRight[] = {
-            {rect.Right, rect.Top}, {rect.Right, rect.Bottom}, {rect.Left - 1, rect.Bottom}};
+        const TPoint bottomRight[]
+            = {{rect.Right, rect.Top}, {rect.Right, rect.Bottom}, {rect.Left - 1, rect.Bottom}};
         DrawPolyline(bottomRight);
         rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
     }
@@ -476,13 +479,14 @@ void TChartCanvas::StretchPicture(const TRect& rect, const QImage& picture)
         painter->drawImage(ToQRect(rect), picture);
 }
 
-void TChartCanvas::GradientFill(const TRect& rect, TColor startColor, TColor endColor, bool vertical)
+void TChartCanvas::GradientFill(
+    const TRect& rect, TColor startColor, TColor endColor, bool vertical)
 {
     QPainter* painter = Painter();
     if (!painter || rect.IsEmpty())
         return;
-    QLinearGradient gradient(rect.Left, rect.Top, vertical ? rect.Left : rect.Right,
-                             vertical ? rect.Bottom : rect.Top);
+    QLinearGradient gradient(
+        rect.Left, rect.Top, vertical ? rect.Left : rect.Right, vertical ? rect.Bottom : rect.Top);
     gradient.setColorAt(0, ToQColor(startColor));
     gradient.setColorAt(1, ToQColor(endColor));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -95,7 +95,10 @@ public:
     virtual void DrawRotatedText(int x, int y, int angle, const QString& text);
 
     virtual void DrawFrameRect(int x0, int y0, int x1, int y1);
-    void DrawFrameRect(const TRect& rect) { DrawFrameRect(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    void DrawFrameRect(const TRect& rect)
+    {
+        DrawFrameRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    }
     virtual void FillArea(const TRect& rect);
     virtual void MovePen(int x, int y);
     virtual void DrawLineTo(int x, int y);

@@ -8,5 +8,5 @@ std::string AngleMessage(const char* what)
 std::string Chart3DPercentMessage(int low, int high)
 {
     return "3D effect percent must be between " + std::to_string(low) + " and "
-           + std::to_string(high);
+        + std::to_string(high);
 }

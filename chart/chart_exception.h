@@ -6,13 +6,17 @@
 // its old value.
 class ChartException : public std::runtime_error {
 public:
-    explicit ChartException(const std::string& message) : std::runtime_error(message) {}
+    explicit ChartException(const std::string& message)
+        : std::runtime_error(message)
+    { }
 };
 
 // Raised by axis property setters.
 class AxisException : public std::runtime_error {
 public:
-    explicit AxisException(const std::string& message) : std::runtime_error(message) {}
+    explicit AxisException(const std::string& message)
+        : std::runtime_error(message)
+    { }
 };
 
 // The fixed messages of the chart setters.

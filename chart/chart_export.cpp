@@ -13,7 +13,8 @@ namespace {
 class UnbufferedRender {
 public:
     explicit UnbufferedRender(TCustomChartPanel& panel)
-        : fPanel(panel), fBuffered(panel.UseOffscreenBuffer())
+        : fPanel(panel)
+        , fBuffered(panel.UseOffscreenBuffer())
     {
         fPanel.SetUseOffscreenBuffer(false);
     }

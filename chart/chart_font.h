@@ -15,7 +15,9 @@ enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrike
 class TChartFont {
 public:
     TChartFont() = default;
-    explicit TChartFont(std::function<void()> onChange) : fOnChange(std::move(onChange)) {}
+    explicit TChartFont(std::function<void()> onChange)
+        : fOnChange(std::move(onChange))
+    { }
     TChartFont(const TChartFont&) = delete;
     TChartFont& operator=(const TChartFont&) = delete;
 

@@ -8,7 +8,9 @@ enum TGradientDirection { gdTopBottom, gdBottomTop, gdLeftRight, gdRightLeft };
 // The panel's background gradient (hidden by default).
 class TChartGradient {
 public:
-    explicit TChartGradient(std::function<void()> onChange = {}) : fOnChange(std::move(onChange)) {}
+    explicit TChartGradient(std::function<void()> onChange = {})
+        : fOnChange(std::move(onChange))
+    { }
 
     bool Visible() const { return fVisible; }
     void SetVisible(bool value);

@@ -3,13 +3,22 @@
 
 enum TLegendAlignment { laLeft, laRight, laTop, laBottom };
 enum TLegendStyle { lsAuto, lsSeries, lsValues, lsLastValues };
-enum TLegendTextStyle { ltsPlain, ltsLeftValue, ltsRightValue, ltsLeftPercent, ltsRightPercent, ltsXValue };
+enum TLegendTextStyle {
+    ltsPlain,
+    ltsLeftValue,
+    ltsRightValue,
+    ltsLeftPercent,
+    ltsRightPercent,
+    ltsXValue
+};
 
 // The legend. This program keeps it hidden; a hidden legend is neither drawn
 // nor takes room, so only its properties exist.
 class TChartLegend : public TChartFontObject {
 public:
-    explicit TChartLegend(TCustomChartPanel* chart) : TChartFontObject(chart) {}
+    explicit TChartLegend(TCustomChartPanel* chart)
+        : TChartFontObject(chart)
+    { }
 
     bool Visible() const { return fVisible; }
     void SetVisible(bool value);

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 TCustomChartPanel::TCustomChartPanel(QWidget* parent)
-    : QWidget(parent),
-      fCanvas(std::make_unique<TChartCanvas3D>()),
-      fView3DOptions(std::make_unique<TView3DOptions>([this] { RequestRepaint(); }))
+    : QWidget(parent)
+    , fCanvas(std::make_unique<TChartCanvas3D>())
+    , fView3DOptions(std::make_unique<TView3DOptions>([this] { RequestRepaint(); }))
 {
     // The render paints the whole client area, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -164,9 +164,9 @@ void TCustomChartPanel::ComputeChartRect()
     const int w = fPanelRect.Width();
     const int h = fPanelRect.Height();
     fChartRect = {fPanelRect.Left + fBorderWidth + MulDiv(fMarginLeft, w, 100),
-                  fPanelRect.Top + fBorderWidth + MulDiv(fMarginTop, h, 100),
-                  fPanelRect.Right - fBorderWidth - MulDiv(fMarginRight, w, 100),
-                  fPanelRect.Bottom - fBorderWidth - MulDiv(fMarginBottom, h, 100)};
+        fPanelRect.Top + fBorderWidth + MulDiv(fMarginTop, h, 100),
+        fPanelRect.Right - fBorderWidth - MulDiv(fMarginRight, w, 100),
+        fPanelRect.Bottom - fBorderWidth - MulDiv(fMarginBottom, h, 100)};
 }
 
 void TCustomChartPanel::UpdateChartRectMetrics()

@@ -1,9 +1,9 @@
 #include "chart/chart_panel_extended.h"
 
 TCustomChartPanelExtended::TCustomChartPanelExtended(QWidget* parent)
-    : TCustomChartPanel(parent), fGradient(std::make_unique<TChartGradient>(ChangeNotifier()))
-{
-}
+    : TCustomChartPanel(parent)
+    , fGradient(std::make_unique<TChartGradient>(ChangeNotifier()))
+{ }
 
 TCustomChartPanelExtended::~TCustomChartPanelExtended() = default;
 
@@ -26,8 +26,8 @@ void TCustomChartPanelExtended::FillBackground(const TRect& rect)
         const TGradientDirection d = fGradient->Direction();
         const bool reversed = d == gdBottomTop || d == gdRightLeft;
         canvas->GradientFill(rect, reversed ? fGradient->EndColor() : fGradient->StartColor(),
-                             reversed ? fGradient->StartColor() : fGradient->EndColor(),
-                             d == gdTopBottom || d == gdBottomTop);
+            reversed ? fGradient->StartColor() : fGradient->EndColor(),
+            d == gdTopBottom || d == gdBottomTop);
         return;
     }
     if (Printing())
@@ -54,7 +54,7 @@ void TCustomChartPanelExtended::DrawPictureInRect(const TRect& rect)
         break;
     case pbmCenter:
         canvas->DrawPicture((rect.Left + rect.Right - fBackImage.width()) / 2,
-                            (rect.Top + rect.Bottom - fBackImage.height()) / 2, fBackImage);
+            (rect.Top + rect.Bottom - fBackImage.height()) / 2, fBackImage);
         break;
     }
 }

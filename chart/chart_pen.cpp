@@ -54,28 +54,33 @@ void TChartPen::Assign(const TChartPen& other)
         Changed();
 }
 
-TChartHiddenPen::TChartHiddenPen(std::function<void()> onChange) : TChartPen(std::move(onChange))
+TChartHiddenPen::TChartHiddenPen(std::function<void()> onChange)
+    : TChartPen(std::move(onChange))
 {
     fVisible = false;
 }
 
-TDottedGrayPen::TDottedGrayPen(std::function<void()> onChange) : TChartPen(std::move(onChange))
+TDottedGrayPen::TDottedGrayPen(std::function<void()> onChange)
+    : TChartPen(std::move(onChange))
 {
     fColor = clGray;
     fStyle = psDot;
 }
 
-TDarkGrayPen::TDarkGrayPen(std::function<void()> onChange) : TChartPen(std::move(onChange))
+TDarkGrayPen::TDarkGrayPen(std::function<void()> onChange)
+    : TChartPen(std::move(onChange))
 {
     fColor = clGray;
 }
 
-TChartAxisPen::TChartAxisPen(std::function<void()> onChange) : TChartPen(std::move(onChange))
+TChartAxisPen::TChartAxisPen(std::function<void()> onChange)
+    : TChartPen(std::move(onChange))
 {
     fWidth = 2;
 }
 
-TChartArrowPen::TChartArrowPen(std::function<void()> onChange) : TChartPen(std::move(onChange))
+TChartArrowPen::TChartArrowPen(std::function<void()> onChange)
+    : TChartPen(std::move(onChange))
 {
     fColor = clWhite;
 }

@@ -12,7 +12,9 @@ enum TPenMode { pmCopy, pmXor, pmNotXor, pmNot, pmMask, pmMerge };
 class TChartPen {
 public:
     TChartPen() = default;
-    explicit TChartPen(std::function<void()> onChange) : fOnChange(std::move(onChange)) {}
+    explicit TChartPen(std::function<void()> onChange)
+        : fOnChange(std::move(onChange))
+    { }
     TChartPen(const TChartPen&) = delete;
     TChartPen& operator=(const TChartPen&) = delete;
     virtual ~TChartPen() = default;

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::array<TColor, 16> DefaultPalette = {
-    clRed, clGreen, clYellow, clBlue, clWhite, clGray, clFuchsia, clTeal,
-    clNavy, clMaroon, clLime, clOlive, clPurple, clSilver, clAqua, clBlack};
+constexpr std::array<TColor, 16> DefaultPalette
+    = {clRed, clGreen, clYellow, clBlue, clWhite, clGray, clFuchsia, clTeal, clNavy, clMaroon,
+        clLime, clOlive, clPurple, clSilver, clAqua, clBlack};
 
 } // namespace
 
@@ -24,9 +24,9 @@ int PaletteSize()
 }
 
 TChartSeries::TChartSeries()
-    : fMarks(std::make_unique<TSeriesMarks>(this)),
-      fXValues(std::make_unique<TChartValueList>(this, QStringLiteral("X"))),
-      fYValues(std::make_unique<TChartValueList>(this, QStringLiteral("Y")))
+    : fMarks(std::make_unique<TSeriesMarks>(this))
+    , fXValues(std::make_unique<TChartValueList>(this, QStringLiteral("X")))
+    , fYValues(std::make_unique<TChartValueList>(this, QStringLiteral("Y")))
 {
     fXValues->SetOrder(loAscending);
     fValuesLists = {fXValues.get(), fYValues.get()};

@@ -79,7 +79,7 @@ public:
 
     int Count() const { return fXValues->Count(); }
     virtual void EmptyLists();
-    virtual void PaintAllPoints() {}
+    virtual void PaintAllPoints() { }
     virtual void PlaceMark(TSeriesMarkPosition& position);
     virtual void PaintPoint(int index);
     virtual TColor PointColor(int index) const;
@@ -107,7 +107,7 @@ public:
 
     // Drawing (one series as a unit: visible range, clip, points, marks).
     virtual void PaintSeries();
-    virtual void FindVisibleRange() {}
+    virtual void FindVisibleRange() { }
     QString MarkText(int index) const;
     int FirstVisible() const { return fFirstVisible; }
     int LastVisible() const { return fLastVisible; }

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-TChartFontObject::TChartFontObject(TCustomChartPanel* chart) : fChart(chart)
+TChartFontObject::TChartFontObject(TCustomChartPanel* chart)
+    : fChart(chart)
 {
     fFont.SetOnChange([this] { Repaint(); });
 }
@@ -15,7 +16,8 @@ void TChartFontObject::Repaint()
         fChart->RequestRepaint();
 }
 
-TChartTitle::TChartTitle(TCustomChartPanel* chart) : TChartFontObject(chart)
+TChartTitle::TChartTitle(TCustomChartPanel* chart)
+    : TChartFontObject(chart)
 {
     Font().SetColor(clBlue);
     fBrush.SetOnChange([this] { Repaint(); });
@@ -96,7 +98,7 @@ void TChartTitle::DrawTitle(bool topMode)
     const bool frameShown = FrameShown();
     const int frame = frameShown ? fFrame.Width() : 0;
     TRect chartRect = chart->ChartRect();
-    TRect band{chartRect.Left + frame, 0, chartRect.Right - frame, 0};
+    TRect band {chartRect.Left + frame, 0, chartRect.Right - frame, 0};
     if (topMode) {
         band.Top = chartRect.Top + frame;
         band.Bottom = band.Top - 5;
@@ -117,8 +119,8 @@ void TChartTitle::DrawTitle(bool topMode)
         fTitleRect.Bottom = fTitleRect.Top + lines * lineHeight;
     else
         fTitleRect.Top = fTitleRect.Bottom - lines * lineHeight;
-    fTitleRect = {fTitleRect.Left - penWidth, fTitleRect.Top - penWidth, fTitleRect.Right + penWidth,
-                  fTitleRect.Bottom + penWidth};
+    fTitleRect = {fTitleRect.Left - penWidth, fTitleRect.Top - penWidth,
+        fTitleRect.Right + penWidth, fTitleRect.Bottom + penWidth};
     const int wWidth = canvas->MeasureTextWidth(QStringLiteral("W"));
     if (frameShown || canvas->Brush().Style != bsClear) {
         if (fAdjustFrame) {

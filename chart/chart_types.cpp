@@ -38,7 +38,7 @@ QRgb ColorToRgb(TColor color)
     if (color == clDefault)
         return qRgb(0, 0, 0);
     return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
+        static_cast<int>((color >> 16) & 0xFF));
 }
 
 QColor ToQColor(TColor color)
@@ -48,9 +48,9 @@ QColor ToQColor(TColor color)
 
 TRect IntersectRects(const TRect& a, const TRect& b)
 {
-    const TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-                  std::min(a.Bottom, b.Bottom)};
-    return r.IsEmpty() ? TRect{} : r;
+    const TRect r {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+        std::min(a.Bottom, b.Bottom)};
+    return r.IsEmpty() ? TRect {} : r;
 }
 
 int MulDiv(int a, int b, int c)
@@ -59,7 +59,7 @@ int MulDiv(int a, int b, int c)
         return -1;
     const std::int64_t product = static_cast<std::int64_t>(a) * b;
     const std::int64_t magnitude = (std::abs(product) * 2 + std::abs(static_cast<std::int64_t>(c)))
-                                   / (2 * std::abs(static_cast<std::int64_t>(c)));
+        / (2 * std::abs(static_cast<std::int64_t>(c)));
     const bool negative = (product < 0) != (c < 0);
     return static_cast<int>(negative ? -magnitude : magnitude);
 }

@@ -78,8 +78,7 @@ int RoundHalfEven(double value);
 
 // Store value into field when it differs; true when it changed. Property
 // setters use it to request a repaint only on a real change.
-template <class T, class U>
-bool StoreChanged(T& field, const U& value)
+template <class T, class U> bool StoreChanged(T& field, const U& value)
 {
     if (field == value)
         return false;

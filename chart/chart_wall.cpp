@@ -3,9 +3,10 @@
 #include "chart/chart_panel.h"
 
 TChartWall::TChartWall(TCustomChartPanel* chart)
-    : fChart(chart), fBrush(chart->ChangeNotifier()), fPen(chart->ChangeNotifier())
-{
-}
+    : fChart(chart)
+    , fBrush(chart->ChangeNotifier())
+    , fPen(chart->ChangeNotifier())
+{ }
 
 void TChartWall::SetColor(TColor value)
 {

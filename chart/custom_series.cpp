@@ -1,6 +1,7 @@
 #include "chart/custom_series.h"
 
-TCustomSeries::TCustomSeries() : fPointer(std::make_unique<TSeriesPointer>(this))
+TCustomSeries::TCustomSeries()
+    : fPointer(std::make_unique<TSeriesPointer>(this))
 {
     fLinePen.SetOnChange([this] { Repaint(); });
 }

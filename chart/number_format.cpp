@@ -103,8 +103,8 @@ const SystemSeparators& SystemLocaleSeparators()
         const QLocale locale = QLocale::system();
         const QString point = locale.decimalPoint();
         const QString group = locale.groupSeparator();
-        return SystemSeparators{point.isEmpty() ? QChar(u'.') : point.front(),
-                                group.isEmpty() ? QChar(u',') : group.front()};
+        return SystemSeparators {point.isEmpty() ? QChar(u'.') : point.front(),
+            group.isEmpty() ? QChar(u',') : group.front()};
     }();
     return separators;
 }
@@ -114,8 +114,8 @@ const SystemSeparators& SystemLocaleSeparators()
 DecimalDigits ShortestDecimalDigits(double magnitude)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     // The text is "d.ddde+xx" or "de-xx".
     const std::string text(buffer, result.ptr);
     const auto e = text.find('e');
@@ -170,7 +170,7 @@ QString FormatFloat(const QString& mask, double value, QChar decimal, QChar grou
         return ShortestText(value == 0 ? 0.0 : value, decimal);
 
     const MaskLayout layout = ParseMask(mask);
-    DecimalDigits d = value == 0 ? DecimalDigits{"0", 1} : ShortestDecimalDigits(std::fabs(value));
+    DecimalDigits d = value == 0 ? DecimalDigits {"0", 1} : ShortestDecimalDigits(std::fabs(value));
     // Rounded to the mask's decimals, halves away from zero.
     RoundDecimalDigits(d, static_cast<long>(d.exponent) + layout.decimals);
 

@@ -38,7 +38,8 @@ TPoint EdgeStart(int edge, double yEdge, TPoint to, const TCustomChartAxis& vert
 class ChartClip {
 public:
     ChartClip(TCustomChartPanel& chart, bool clip, int z0, int z1)
-        : fCanvas(*chart.Canvas()), fClip(clip)
+        : fCanvas(*chart.Canvas())
+        , fClip(clip)
     {
         if (fClip)
             fCanvas.ClipToChart(chart.ChartRect(), z0, z1);
@@ -84,9 +85,9 @@ void TChartSeries::PaintSeries()
 }
 
 // A series without a shape of its own leaves its marks where they are computed.
-void TChartSeries::PlaceMark(TSeriesMarkPosition&) {}
+void TChartSeries::PlaceMark(TSeriesMarkPosition&) { }
 
-void TChartSeries::PaintPoint(int) {}
+void TChartSeries::PaintPoint(int) { }
 
 void TChartSeries::HorizontalMargins(int& left, int& right)
 {
@@ -220,7 +221,7 @@ void TCustomSeries::DrawSegmentTo(int x, int y, TColor color)
         return;
     }
     // A step: across then up or down, or up or down first when inverted.
-    const TPoint corner = fInvertedStairs ? TPoint{fPrevPixel.X, y} : TPoint{x, fPrevPixel.Y};
+    const TPoint corner = fInvertedStairs ? TPoint {fPrevPixel.X, y} : TPoint {x, fPrevPixel.Y};
     canvas.MovePen(fPrevPixel.X, fPrevPixel.Y);
     canvas.DrawLineTo(corner.X, corner.Y);
     canvas.DrawLineTo(x, y);
@@ -278,7 +279,7 @@ void TCustomSeries::PaintPointer(int x, int y, int index, TColor color)
     brush.Bitmap = pointer.Brush().Bitmap();
     brush.Style = pointer.Brush().Style();
     brush.Color = pointer.Brush().Color() == clDefault ? color : pointer.Brush().Color();
-    const TSeriesPointerStyle style =
-        OnGetPointerStyle ? OnGetPointerStyle(*this, index) : pointer.Style();
+    const TSeriesPointerStyle style
+        = OnGetPointerStyle ? OnGetPointerStyle(*this, index) : pointer.Style();
     DrawPointerShape(canvas, style, x, y, pointer.HorizSize(), pointer.VertSize(), color);
 }

@@ -21,7 +21,7 @@ TColor ArrowColor(TColor arrow, TColor point, TColor chart)
 // Arrow, box and text, in that order. The text has no background of its own:
 // the brush is clear and the background mode transparent while it is drawn.
 void DrawMark(TSeriesMarks& marks, TCustomChartPanel& chart, const TSeriesMarkPosition& position,
-              const QString& text, TColor color)
+    const QString& text, TColor color)
 {
     TChartCanvas3D& canvas = *chart.Canvas();
     TChartArrowPen& arrow = marks.Arrow();
@@ -31,7 +31,7 @@ void DrawMark(TSeriesMarks& marks, TCustomChartPanel& chart, const TSeriesMarkPo
         canvas.Brush().Style = bsClear;
         canvas.Pen().Color = ArrowColor(arrow.Color(), color, chart.Color());
         canvas.DrawSegment(position.AnchorPoint.X, position.AnchorPoint.Y, position.ArrowTip.X,
-                           position.ArrowTip.Y);
+            position.ArrowTip.Y);
     }
     const TPoint& box = position.BoxLeftTop;
     int y = box.Y;
@@ -89,7 +89,7 @@ void TChartSeries::PaintMarks()
             width += 2 * frame.Width();
             height += 2 * frame.Width();
         }
-        const TPoint point{PointPixelX(i), PointPixelY(i)};
+        const TPoint point {PointPixelX(i), PointPixelY(i)};
         position.AnchorPoint = position.ArrowTip = point;
         position.BoxWidth = width;
         position.BoxHeight = height;
@@ -114,7 +114,7 @@ QString JoinBlank(const QString& first, const QString& second)
 
 // The legend's text for one point, by the legend's text style.
 QString LegendText(const TChartLegend& legend, const QString& label, const QString& value,
-                   const QString& percent, const QString& xValue)
+    const QString& percent, const QString& xValue)
 {
     switch (legend.TextStyle()) {
     case ltsPlain:
@@ -155,7 +155,8 @@ QString TChartSeries::MarkText(int index) const
     };
     const auto xValue = [&] {
         const TCustomChartAxis* axis = GetHorizAxis();
-        return axis ? axis->FormatAxisLabel(PointX(index)) : FormatFloat(fValueFormat, PointX(index));
+        return axis ? axis->FormatAxisLabel(PointX(index))
+                    : FormatFloat(fValueFormat, PointX(index));
     };
     QString text;
     switch (fMarks->Style()) {
@@ -185,7 +186,8 @@ QString TChartSeries::MarkText(int index) const
         break;
     case smsLegend: {
         const TChartLegend* legend = fHost ? fHost->MarksLegend() : nullptr;
-        text = legend ? LegendText(*legend, PointLabel(index), value(), percent(), xValue()) : labelOrValue();
+        text = legend ? LegendText(*legend, PointLabel(index), value(), percent(), xValue())
+                      : labelOrValue();
         break;
     }
     }

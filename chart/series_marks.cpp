@@ -2,7 +2,8 @@
 
 TSeriesMarkPosition* TSeriesMarksPositions::Position(int index)
 {
-    if (index < 0 || index >= static_cast<int>(fPositions.size()) || !fPositions[static_cast<std::size_t>(index)])
+    if (index < 0 || index >= static_cast<int>(fPositions.size())
+        || !fPositions[static_cast<std::size_t>(index)])
         return nullptr;
     return &*fPositions[static_cast<std::size_t>(index)];
 }
@@ -16,7 +17,8 @@ void TSeriesMarksPositions::Store(int index, const TSeriesMarkPosition& position
     fPositions[static_cast<std::size_t>(index)] = position;
 }
 
-TSeriesMarks::TSeriesMarks(TChangeNotifier* notifier) : fNotifier(notifier)
+TSeriesMarks::TSeriesMarks(TChangeNotifier* notifier)
+    : fNotifier(notifier)
 {
     const auto notify = [this] { Repaint(); };
     fArrow.SetOnChange(notify);

@@ -4,7 +4,8 @@
 
 #include <array>
 
-TSeriesPointer::TSeriesPointer(TChangeNotifier* notifier) : fNotifier(notifier)
+TSeriesPointer::TSeriesPointer(TChangeNotifier* notifier)
+    : fNotifier(notifier)
 {
     fPen.SetOnChange([this] { Repaint(); });
     fBrush.SetOnChange([this] { Repaint(); });
@@ -81,8 +82,8 @@ void DrawDiagonalCross(TChartCanvas3D& canvas, int x, int y, int h, int v)
 
 } // namespace
 
-void DrawPointerShape(TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, int y, int h, int v,
-                      TColor color)
+void DrawPointerShape(
+    TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, int y, int h, int v, TColor color)
 {
     switch (style) {
     case psRectangle:

@@ -60,5 +60,5 @@ private:
 
 // One pointer shape centred on (x, y) with half extents h and v, in the
 // canvas's pen and brush; the small dot sets the one pixel in color.
-void DrawPointerShape(TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, int y, int h, int v,
-                      TColor color);
+void DrawPointerShape(
+    TChartCanvas3D& canvas, TSeriesPointerStyle style, int x, int y, int h, int v, TColor color);

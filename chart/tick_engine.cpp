@@ -55,7 +55,8 @@ double LabelStepFor(double range, int maxLabels, double increment, int separatio
     return std::max(step, 1e-12);
 }
 
-std::vector<double> LinearLabelValues(double scaleMin, double scaleMax, double step, bool roundFirst)
+std::vector<double> LinearLabelValues(
+    double scaleMin, double scaleMax, double step, bool roundFirst)
 {
     std::vector<double> values;
     if (!(step > 0) || !std::isfinite(step))
@@ -125,7 +126,8 @@ double NextLabelStep(double step)
 // visible, so the count is held to the pixel length, which also bounds the
 // work. Base 10, count 3 puts the logarithmic ones at 3.25, 5.5, 7.75 in the
 // decade 1..10.
-std::vector<int> MinorTickPositions(const std::vector<int>& majorTicks, int count, const ScaleMap& map, int base)
+std::vector<int> MinorTickPositions(
+    const std::vector<int>& majorTicks, int count, const ScaleMap& map, int base)
 {
     std::vector<int> positions;
     const std::vector<int>& t = majorTicks;

@@ -34,7 +34,8 @@ inline constexpr double MaxLinearLabels = 10000;
 // range is 0 or roundFirst is false), then one step lower each, down to
 // scaleMin less a relative 1e-12. Empty when |range / step| >= 10000 or the
 // step is not a positive finite number.
-std::vector<double> LinearLabelValues(double scaleMin, double scaleMax, double step, bool roundFirst);
+std::vector<double> LinearLabelValues(
+    double scaleMin, double scaleMax, double step, bool roundFirst);
 
 // The lower end a logarithmic scale is labelled from: a zero end becomes 0.1
 // and a negative one 1e-10, since a logarithm needs a positive value.
@@ -52,4 +53,5 @@ std::vector<double> LogarithmicLabelValues(double scaleMin, double scaleMax, int
 // ticks), evenly in value on a logarithmic one, whose decades run up to
 // base times their start. Only pixels strictly inside the map's pixel ends
 // are kept; count is held to the map's pixel length.
-std::vector<int> MinorTickPositions(const std::vector<int>& majorTicks, int count, const ScaleMap& map, int base);
+std::vector<int> MinorTickPositions(
+    const std::vector<int>& majorTicks, int count, const ScaleMap& map, int base);

@@ -5,9 +5,9 @@
 #include <cmath>
 
 TChartValueList::TChartValueList(TChangeNotifier* notifier, const QString& name)
-    : fNotifier(notifier), fName(name)
-{
-}
+    : fNotifier(notifier)
+    , fName(name)
+{ }
 
 void TChartValueList::Repaint()
 {

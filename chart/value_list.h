@@ -34,7 +34,10 @@ public:
     // order (the new one goes after them). Returns the index.
     int InsertOrdered(double value);
     void InsertAt(int index, double value);
-    double ValueAt(int index) const { return fValues[static_cast<std::size_t>(index)] * fMultiplier; }
+    double ValueAt(int index) const
+    {
+        return fValues[static_cast<std::size_t>(index)] * fMultiplier;
+    }
     int Count() const { return static_cast<int>(fValues.size()); }
     void Delete(int index);
     void ClearAll();

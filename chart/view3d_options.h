@@ -5,7 +5,9 @@
 // they exist with their defaults as part of the chart's state.
 class TView3DOptions {
 public:
-    explicit TView3DOptions(std::function<void()> onChange = {}) : fOnChange(std::move(onChange)) {}
+    explicit TView3DOptions(std::function<void()> onChange = {})
+        : fOnChange(std::move(onChange))
+    { }
 
     int Elevation() const { return fElevation; }
     void SetElevation(int value);

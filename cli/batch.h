@@ -15,8 +15,8 @@ enum class LineOutcome { Blank, Done, Failed };
 // One input line without its line break. Appends the state (a JSON object
 // with json, else the compact text line) or the error, and a newline, to out;
 // a line of blanks appends nothing.
-LineOutcome ProcessLine(std::string_view line, const thermo::PropertyModel& model, bool json,
-                        std::string& out);
+LineOutcome ProcessLine(
+    std::string_view line, const thermo::PropertyModel& model, bool json, std::string& out);
 
 // Reads the file descriptor in to its end and writes the results to out in
 // large blocks, and whenever the input pauses. Returns true when no line failed. A line longer than
@@ -25,4 +25,4 @@ bool RunBatch(int in, std::FILE* out, const thermo::PropertyModel& model, bool j
 
 inline constexpr std::size_t kMaxLineLength = 4096;
 
-}  // namespace cli
+} // namespace cli

@@ -9,29 +9,31 @@
 
 namespace cli {
 
-void ReportError(std::FILE* err, std::string_view message) {
-  const std::string line = "r717-props: " + SingleLine(message) + "\n";
-  std::fwrite(line.data(), 1, line.size(), err);
+void ReportError(std::FILE* err, std::string_view message)
+{
+    const std::string line = "r717-props: " + SingleLine(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), err);
 }
 
-int RunSingle(const Options& options, const thermo::PropertyModel& model, std::FILE* out,
-              std::FILE* err) {
-  std::string text;
-  try {
-    const StateRequest request = ParseRequest(options.assignments);
-    const thermo::State state = model.Update(request.pair, request.first, request.second);
-    if (options.json) {
-      AppendStateJson(text, model.Name(), state);
-      text += '\n';
-    } else {
-      AppendStateTable(text, model.Name(), state);
+int RunSingle(
+    const Options& options, const thermo::PropertyModel& model, std::FILE* out, std::FILE* err)
+{
+    std::string text;
+    try {
+        const StateRequest request = ParseRequest(options.assignments);
+        const thermo::State state = model.Update(request.pair, request.first, request.second);
+        if (options.json) {
+            AppendStateJson(text, model.Name(), state);
+            text += '\n';
+        } else {
+            AppendStateTable(text, model.Name(), state);
+        }
+    } catch (const std::exception& error) {
+        ReportError(err, error.what());
+        return kExitUsage;
     }
-  } catch (const std::exception& error) {
-    ReportError(err, error.what());
-    return kExitUsage;
-  }
-  std::fwrite(text.data(), 1, text.size(), out);
-  return kExitSuccess;
+    std::fwrite(text.data(), 1, text.size(), out);
+    return kExitSuccess;
 }
 
-}  // namespace cli
+} // namespace cli

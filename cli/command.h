@@ -20,7 +20,7 @@ void ReportError(std::FILE* err, std::string_view message);
 // The state of options.assignments (two of them) written to out as a table,
 // or as one JSON line with options.json. On a bad assignment or a state the
 // model refuses, one line to err and kExitUsage.
-int RunSingle(const Options& options, const thermo::PropertyModel& model, std::FILE* out,
-              std::FILE* err);
+int RunSingle(
+    const Options& options, const thermo::PropertyModel& model, std::FILE* out, std::FILE* err);
 
-}  // namespace cli
+} // namespace cli

@@ -10,24 +10,25 @@
 
 namespace cli {
 
-int RunCycle(const Options& options, const thermo::PropertyModel& model, std::FILE* out,
-             std::FILE* err) {
-  std::string text;
-  try {
-    const cycle::CycleInputs inputs = ParseCycleRequest(options.assignments);
-    const cycle::CycleResult result = cycle::ComputeCycle(model, inputs);
-    if (options.json) {
-      AppendCycleJson(text, model.Name(), result);
-      text += '\n';
-    } else {
-      AppendCycleTable(text, model.Name(), result);
+int RunCycle(
+    const Options& options, const thermo::PropertyModel& model, std::FILE* out, std::FILE* err)
+{
+    std::string text;
+    try {
+        const cycle::CycleInputs inputs = ParseCycleRequest(options.assignments);
+        const cycle::CycleResult result = cycle::ComputeCycle(model, inputs);
+        if (options.json) {
+            AppendCycleJson(text, model.Name(), result);
+            text += '\n';
+        } else {
+            AppendCycleTable(text, model.Name(), result);
+        }
+    } catch (const std::exception& error) {
+        ReportError(err, error.what());
+        return kExitUsage;
     }
-  } catch (const std::exception& error) {
-    ReportError(err, error.what());
-    return kExitUsage;
-  }
-  std::fwrite(text.data(), 1, text.size(), out);
-  return kExitSuccess;
+    std::fwrite(text.data(), 1, text.size(), out);
+    return kExitSuccess;
 }
 
-}  // namespace cli
+} // namespace cli

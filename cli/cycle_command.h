@@ -11,7 +11,7 @@ namespace cli {
 // or as one JSON line with options.json; status kExitSuccess. On a bad or
 // missing input, or inputs the cycle refuses, one line to err, nothing to
 // out, and kExitUsage.
-int RunCycle(const Options& options, const thermo::PropertyModel& model, std::FILE* out,
-             std::FILE* err);
+int RunCycle(
+    const Options& options, const thermo::PropertyModel& model, std::FILE* out, std::FILE* err);
 
-}  // namespace cli
+} // namespace cli

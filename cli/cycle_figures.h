@@ -23,10 +23,10 @@ namespace cli {
 inline constexpr std::size_t kShownCycleQuantityCount = 5;
 
 struct ShownCycleState {
-  std::string_view number;
-  std::string_view label;
-  // p, t, h, s, x; empty where the model has no value.
-  std::array<ShownQuantity, kShownCycleQuantityCount> quantities;
+    std::string_view number;
+    std::string_view label;
+    // p, t, h, s, x; empty where the model has no value.
+    std::array<ShownQuantity, kShownCycleQuantityCount> quantities;
 };
 
 std::vector<ShownCycleState> ShownCycleStates(const cycle::CycleResult& result);
@@ -42,4 +42,4 @@ std::array<ShownQuantity, kCompressorFigureCount> ShownCompressorFigures(
 // The names of the two stages' compressors, in the order of the result's.
 inline constexpr std::array<std::string_view, 2> kStageKeys = {"low_stage", "high_stage"};
 
-}  // namespace cli
+} // namespace cli

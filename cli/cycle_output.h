@@ -20,4 +20,4 @@ void AppendCycleJson(std::string& out, std::string_view model, const cycle::Cycl
 // widest cell; each line ends with a newline.
 void AppendCycleTable(std::string& out, std::string_view model, const cycle::CycleResult& result);
 
-}  // namespace cli
+} // namespace cli

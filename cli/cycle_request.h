@@ -20,4 +20,4 @@ namespace cli {
 // stages=2.
 cycle::CycleInputs ParseCycleRequest(std::span<const std::string_view> assignments);
 
-}  // namespace cli
+} // namespace cli

@@ -2,8 +2,9 @@
 
 namespace cli {
 
-std::string_view HelpText() {
-  return R"(Usage: r717-props [--model classic|reference] [--json] NAME=VALUE NAME=VALUE
+std::string_view HelpText()
+{
+    return R"(Usage: r717-props [--model classic|reference] [--json] NAME=VALUE NAME=VALUE
        r717-props [--model classic|reference] [--json] < states
        r717-props cycle [--model M] [--json] t0=T tk=T superheat=K subcooling=K
                         eta=E q0=KW [stages=1|2] [tm=T]
@@ -30,4 +31,4 @@ Exit status: 0 done; 1 an input line failed; 2 bad arguments, or the state or
 )";
 }
 
-}  // namespace cli
+} // namespace cli

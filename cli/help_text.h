@@ -6,4 +6,4 @@ namespace cli {
 
 std::string_view HelpText();
 
-}  // namespace cli
+} // namespace cli

@@ -8,8 +8,10 @@
 namespace cli {
 
 class InputError : public std::runtime_error {
- public:
-  explicit InputError(const std::string& message) : std::runtime_error(message) {}
+public:
+    explicit InputError(const std::string& message)
+        : std::runtime_error(message)
+    { }
 };
 
-}  // namespace cli
+} // namespace cli

@@ -18,4 +18,4 @@ void AppendStateJson(std::string& out, std::string_view model, const thermo::Sta
 // {"error":"..."}; no newline.
 void AppendErrorJson(std::string& out, std::string_view message);
 
-}  // namespace cli
+} // namespace cli

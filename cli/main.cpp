@@ -14,22 +14,25 @@
 #include "cli/options.h"
 #include "thermo/property_model.h"
 
-int main(int argc, char** argv) {
-  cli::Options options;
-  try {
-    options = cli::ParseOptions(std::span<const char* const>(argv + 1, argc - 1));
-  } catch (const cli::InputError& error) {
-    cli::ReportError(stderr, std::string(error.what()) + " (see --help)");
-    return cli::kExitUsage;
-  }
-  if (options.help) {
-    const std::string_view help = cli::HelpText();
-    std::fwrite(help.data(), 1, help.size(), stdout);
-    return cli::kExitSuccess;
-  }
-  const thermo::PropertyModel& model = thermo::Model(options.model);
-  if (options.cycle) return cli::RunCycle(options, model, stdout, stderr);
-  if (!options.assignments.empty()) return cli::RunSingle(options, model, stdout, stderr);
-  const bool allDone = cli::RunBatch(STDIN_FILENO, stdout, model, options.json);
-  return allDone ? cli::kExitSuccess : cli::kExitLineFailed;
+int main(int argc, char** argv)
+{
+    cli::Options options;
+    try {
+        options = cli::ParseOptions(std::span<const char* const>(argv + 1, argc - 1));
+    } catch (const cli::InputError& error) {
+        cli::ReportError(stderr, std::string(error.what()) + " (see --help)");
+        return cli::kExitUsage;
+    }
+    if (options.help) {
+        const std::string_view help = cli::HelpText();
+        std::fwrite(help.data(), 1, help.size(), stdout);
+        return cli::kExitSuccess;
+    }
+    const thermo::PropertyModel& model = thermo::Model(options.model);
+    if (options.cycle)
+        return cli::RunCycle(options, model, stdout, stderr);
+    if (!options.assignments.empty())
+        return cli::RunSingle(options, model, stdout, stderr);
+    const bool allDone = cli::RunBatch(STDIN_FILENO, stdout, model, options.json);
+    return allDone ? cli::kExitSuccess : cli::kExitLineFailed;
 }

@@ -14,14 +14,14 @@
 namespace cli {
 
 struct Options {
-  thermo::ModelKind model = thermo::ModelKind::Reference;
-  bool json = false;
-  bool help = false;
-  // The first argument was "cycle": the assignments are a cycle's inputs.
-  bool cycle = false;
-  // The NAME=VALUE arguments as given, checked by ParseRequest (or by
-  // ParseCycleRequest for a cycle).
-  std::vector<std::string_view> assignments;
+    thermo::ModelKind model = thermo::ModelKind::Reference;
+    bool json = false;
+    bool help = false;
+    // The first argument was "cycle": the assignments are a cycle's inputs.
+    bool cycle = false;
+    // The NAME=VALUE arguments as given, checked by ParseRequest (or by
+    // ParseCycleRequest for a cycle).
+    std::vector<std::string_view> assignments;
 };
 
 // args: the arguments after the program name. Throws InputError for an
@@ -30,4 +30,4 @@ struct Options {
 // than 0 or 2.
 Options ParseOptions(std::span<const char* const> args);
 
-}  // namespace cli
+} // namespace cli

@@ -12,9 +12,9 @@
 namespace cli {
 
 struct ShownQuantity {
-  std::string_view name;
-  std::string_view unit;
-  std::optional<double> value;  // empty where the model has no value
+    std::string_view name;
+    std::string_view unit;
+    std::optional<double> value; // empty where the model has no value
 };
 
 inline constexpr std::size_t kShownQuantityCount = 13;
@@ -28,4 +28,4 @@ std::string_view PhaseName(thermo::Phase phase);
 // separator whatever the locale; -0 is written as 0.
 void AppendNumber(std::string& out, double value);
 
-}  // namespace cli
+} // namespace cli

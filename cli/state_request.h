@@ -15,9 +15,9 @@
 namespace cli {
 
 struct StateRequest {
-  thermo::InputPair pair = thermo::InputPair::PT;
-  double first = 0;  // SI, in the order of the pair's name
-  double second = 0;
+    thermo::InputPair pair = thermo::InputPair::PT;
+    double first = 0; // SI, in the order of the pair's name
+    double second = 0;
 };
 
 // Throws InputError for anything but exactly two well-formed assignments of
@@ -31,4 +31,4 @@ InputError WrongCount(std::size_t count);
 // naming the quantity otherwise (text, nan, inf, out of range).
 double ParseValue(std::string_view name, std::string_view text);
 
-}  // namespace cli
+} // namespace cli

@@ -23,4 +23,4 @@ void AppendErrorLine(std::string& out, std::string_view message);
 // message on one line: carriage returns and line feeds become spaces.
 std::string SingleLine(std::string_view message);
 
-}  // namespace cli
+} // namespace cli

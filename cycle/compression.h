@@ -19,18 +19,18 @@ namespace cycle {
 inline constexpr int kPathInnerPoints = 12;
 
 struct Compression {
-  thermo::State isentropic;  // at the discharge pressure with the suction's entropy
-  thermo::State discharge;
-  std::vector<PathPoint> path;  // suction, the inner points, discharge
+    thermo::State isentropic; // at the discharge pressure with the suction's entropy
+    thermo::State discharge;
+    std::vector<PathPoint> path; // suction, the inner points, discharge
 };
 
 // Throws CycleError naming the stage when the discharge lies beyond the
 // model's range. The suction state must have an entropy.
 Compression Compress(const thermo::PropertyModel& model, const thermo::State& suction,
-                     double discharge_pressure, double efficiency, const std::string& stage);
+    double discharge_pressure, double efficiency, const std::string& stage);
 
 // The compressor's figures at the mass flow [kg/s] through it.
 Compressor CompressorFigures(const std::string& stage, const thermo::State& suction,
-                             const Compression& compression, double mass_flow);
+    const Compression& compression, double mass_flow);
 
-}  // namespace cycle
+} // namespace cycle

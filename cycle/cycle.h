@@ -14,4 +14,4 @@ namespace cycle {
 // model's highest temperature). Never returns a non-finite figure.
 CycleResult ComputeCycle(const thermo::PropertyModel& model, const CycleInputs& inputs);
 
-}  // namespace cycle
+} // namespace cycle

@@ -15,7 +15,7 @@ void CheckInputs(const thermo::PropertyModel& model, const CycleInputs& inputs);
 
 // The liquid fed to the evaporator's valve at T_saturation - subcooling:
 // within the model's range and above t0, so that it flashes in the valve.
-void CheckSubcooledLiquid(const thermo::PropertyModel& model, const CycleInputs& inputs,
-                          double T_saturation);
+void CheckSubcooledLiquid(
+    const thermo::PropertyModel& model, const CycleInputs& inputs, double T_saturation);
 
-}  // namespace cycle
+} // namespace cycle

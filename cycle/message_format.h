@@ -13,4 +13,4 @@ std::string DegC(double T);
 // A pressure [Pa] as "1.02 bar".
 std::string Bar(double p);
 
-}  // namespace cycle
+} // namespace cycle

@@ -5,13 +5,14 @@
 
 namespace cycle {
 
-ModelLimits LimitsOf(const thermo::PropertyModel& model) {
-  if (model.Kind() == thermo::ModelKind::Classic) {
-    return {thermo::classic::kMinTemperature, thermo::classic::kMaxSaturationTemperature,
+ModelLimits LimitsOf(const thermo::PropertyModel& model)
+{
+    if (model.Kind() == thermo::ModelKind::Classic) {
+        return {thermo::classic::kMinTemperature, thermo::classic::kMaxSaturationTemperature,
             thermo::classic::kMaxVapourTemperature};
-  }
-  return {reference::kTripleTemperature, reference::kCriticalTemperature,
-          reference::kMaximumTemperature};
+    }
+    return {reference::kTripleTemperature, reference::kCriticalTemperature,
+        reference::kMaximumTemperature};
 }
 
-}  // namespace cycle
+} // namespace cycle

@@ -7,9 +7,9 @@
 namespace cycle {
 
 struct ModelLimits {
-  double min_saturation_temperature = 0;
-  double max_saturation_temperature = 0;
-  double max_temperature = 0;
+    double min_saturation_temperature = 0;
+    double max_saturation_temperature = 0;
+    double max_temperature = 0;
 };
 
 // Classic: -46.51 to 124.95 degC on the saturation line, vapour up to
@@ -17,4 +17,4 @@ struct ModelLimits {
 // equations' highest temperature.
 ModelLimits LimitsOf(const thermo::PropertyModel& model);
 
-}  // namespace cycle
+} // namespace cycle

@@ -11,14 +11,15 @@ namespace cycle {
 // compute() for the state `what`; the model's StateError becomes a
 // CycleError naming that state.
 template <class Compute>
-thermo::State SolveState(const thermo::PropertyModel& model, const std::string& what,
-                         Compute compute) {
-  try {
-    return compute();
-  } catch (const thermo::StateError& error) {
-    throw CycleError(what + " is beyond the " + std::string(model.Name()) +
-                     " model's range: " + error.what());
-  }
+thermo::State SolveState(
+    const thermo::PropertyModel& model, const std::string& what, Compute compute)
+{
+    try {
+        return compute();
+    } catch (const thermo::StateError& error) {
+        throw CycleError(what + " is beyond the " + std::string(model.Name())
+            + " model's range: " + error.what());
+    }
 }
 
 // p0 and pk [Pa]: the saturation pressures at t0 and at tk.
@@ -28,6 +29,6 @@ double CondensationPressure(const thermo::PropertyModel& model, const CycleInput
 // The (first) compressor's suction at p0: the saturated vapour at t0 without
 // superheat, else the vapour at t0 + superheat.
 thermo::State Suction(const thermo::PropertyModel& model, const CycleInputs& inputs, double p0,
-                      const std::string& what);
+    const std::string& what);
 
-}  // namespace cycle
+} // namespace cycle

@@ -9,4 +9,4 @@ namespace cycle {
 CycleResult ComputeSingleStage(const thermo::PropertyModel& model, const CycleInputs& inputs);
 CycleResult ComputeTwoStage(const thermo::PropertyModel& model, const CycleInputs& inputs);
 
-}  // namespace cycle
+} // namespace cycle

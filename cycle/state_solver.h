@@ -38,4 +38,4 @@ thermo::State StateAtPS(const thermo::PropertyModel& model, double p, double s);
 // found in T along the isobar; below the saturated liquid it is refused.
 thermo::State StateAtPH(const thermo::PropertyModel& model, double p, double h);
 
-}  // namespace cycle
+} // namespace cycle

@@ -11,10 +11,9 @@
 
 // The seventeen curves, in the order in which their first points are
 // produced: the dome, the nine isotherms that cross it, the five above it.
-inline constexpr std::array<std::string_view, 17> kDiagramCurveNames = {
-    "bubble", "dew_1", "dew_2",
-    "T_m40",  "T_m20", "T_0",   "T_20",  "T_120", "T_80", "T_60", "T_40", "T_100",
-    "T_140",  "T_160", "T_180", "T_200", "T_220"};
+inline constexpr std::array<std::string_view, 17> kDiagramCurveNames
+    = {"bubble", "dew_1", "dew_2", "T_m40", "T_m20", "T_0", "T_20", "T_120", "T_80", "T_60", "T_40",
+        "T_100", "T_140", "T_160", "T_180", "T_200", "T_220"};
 
 // Receives one point of the curve kDiagramCurveNames[curve].
 using DiagramPointSink = std::function<void(int curve, double x, double y)>;

@@ -13,8 +13,8 @@
 using EnthalpyAtPressure = std::function<std::optional<double>(double p)>;
 
 struct TracedLine {
-  std::vector<double> h;  // kJ/kg
-  std::vector<double> p;  // bar, ascending
+    std::vector<double> h; // kJ/kg
+    std::vector<double> p; // bar, ascending
 };
 
 // n >= 2 pressures from p_min to p_max [bar] (both exact), equal steps in
@@ -29,11 +29,11 @@ std::vector<double> LogPressureGrid(double p_min, double p_max, int n);
 // log-spaced pressures between its ends. Points missing between the ends are
 // left out.
 TracedLine TraceLine(const EnthalpyAtPressure& at, const DiagramExtent& box,
-                     const std::vector<double>& grid, int min_points);
+    const std::vector<double>& grid, int min_points);
 
 struct LinePoint {
-  double h;  // kJ/kg
-  double p;  // bar
+    double h; // kJ/kg
+    double p; // bar
 };
 
 // The point at `fraction` (0..1) of the line's length, measured on the chart

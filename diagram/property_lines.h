@@ -16,14 +16,14 @@
 enum class LineFamily { Isentrope, Isochore, Quality };
 
 struct PropertyLine {
-  LineFamily family;
-  // s [kJ/(kg K)] on the model's own entropy basis, v [m3/kg] or x [-].
-  double value;
-  std::vector<double> h;  // kJ/kg
-  std::vector<double> p;  // bar
-  // The point on the line where its label goes.
-  double label_h;  // kJ/kg
-  double label_p;  // bar
+    LineFamily family;
+    // s [kJ/(kg K)] on the model's own entropy basis, v [m3/kg] or x [-].
+    double value;
+    std::vector<double> h; // kJ/kg
+    std::vector<double> p; // bar
+    // The point on the line where its label goes.
+    double label_h; // kJ/kg
+    double label_p; // bar
 };
 
 // The round values of a family on a model, in ascending order: isentropes

@@ -20,10 +20,10 @@ std::vector<DiagramCurve> DiagramCurves(thermo::ModelKind kind);
 // The box of the chart's data for one model: pressures from 0.5 to 100 bar,
 // enthalpies from the lowest to the highest of the model's curves.
 struct DiagramExtent {
-  double h_min;  // kJ/kg
-  double h_max;  // kJ/kg
-  double p_min;  // bar
-  double p_max;  // bar
+    double h_min; // kJ/kg
+    double h_max; // kJ/kg
+    double p_min; // bar
+    double p_max; // bar
 };
 
 // Computed from DiagramCurves(kind) on the first call for each model, then

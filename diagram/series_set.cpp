@@ -39,14 +39,14 @@ struct SeriesRow {
     MarksSpec marks;
 };
 
-constexpr SeriesRow Line(const char* name, TLineSeries* DiagramSeriesSet::*member, TColor colour,
-                          int width)
+constexpr SeriesRow Line(
+    const char* name, TLineSeries* DiagramSeriesSet::*member, TColor colour, int width)
 {
     return {name, member, nullptr, colour, width, {}, {}};
 }
 
-constexpr SeriesRow Point(const char* name, TPointSeries* DiagramSeriesSet::*member,
-                           PointerSpec pointer, MarksSpec marks)
+constexpr SeriesRow Point(
+    const char* name, TPointSeries* DiagramSeriesSet::*member, PointerSpec pointer, MarksSpec marks)
 {
     return {name, nullptr, member, clFuchsia, 0, pointer, marks};
 }
@@ -74,15 +74,18 @@ constexpr SeriesRow kSeriesTable[] = {
     Line("Series4", &DiagramSeriesSet::Series4, clFuchsia, 1),
     // Series1's marks stay hidden; were they shown, they would be plain
     // fuchsia boxes without frame or arrow.
-    Point("Series1", &DiagramSeriesSet::Series1, {true, clFuchsia}, {false, false, clFuchsia, false, 15}),
+    Point("Series1", &DiagramSeriesSet::Series1, {true, clFuchsia},
+        {false, false, clFuchsia, false, 15}),
     Point("Series2", &DiagramSeriesSet::Series2, {true, clDiagramViolet},
-          {true, true, clDiagramViolet, false, 15}),
-    Point("Series5", &DiagramSeriesSet::Series5, {false, clFuchsia}, {true, true, clFuchsia, false, -35}),
-    Point("Series6", &DiagramSeriesSet::Series6, {false, clFuchsia}, {true, true, clFuchsia, false, 0}),
+        {true, true, clDiagramViolet, false, 15}),
+    Point("Series5", &DiagramSeriesSet::Series5, {false, clFuchsia},
+        {true, true, clFuchsia, false, -35}),
+    Point("Series6", &DiagramSeriesSet::Series6, {false, clFuchsia},
+        {true, true, clFuchsia, false, 0}),
     Point("Series7", &DiagramSeriesSet::Series7, {false, clDiagramViolet},
-          {true, true, clDiagramViolet, true, 0}),
+        {true, true, clDiagramViolet, true, 0}),
     Point("Series8", &DiagramSeriesSet::Series8, {false, clFuchsia},
-          {true, true, clDiagramViolet, false, -35}),
+        {true, true, clDiagramViolet, false, -35}),
     Line("Series9", &DiagramSeriesSet::Series9, clDiagramViolet, 1),
 };
 

@@ -69,144 +69,168 @@
 
 namespace {
 
-constexpr double kStartDensity = 0.0001;  // kg/m3
-constexpr double kFirstStep = 0.1;        // kg/m3
+constexpr double kStartDensity = 0.0001; // kg/m3
+constexpr double kFirstStep = 0.1;       // kg/m3
 constexpr double kStepDivisor = 10.0;
 constexpr long double kRelativeTolerance = 1e-7L;
-constexpr std::uint64_t kMostSteps = std::uint64_t{1} << 52;
+constexpr std::uint64_t kMostSteps = std::uint64_t {1} << 52;
 
 // v = 1/rho in extended precision, passed on as a double.
-double VolumeOf(double rho) { return static_cast<double>(1.0L / rho); }
+double VolumeOf(double rho)
+{
+    return static_cast<double>(1.0L / rho);
+}
 
-std::string StateText(const char* what, double p, double T) {
-  char text[200];
-  std::snprintf(text, sizeof text, "Vapour specific volume at p = %.9g Pa, T = %.9g K: %s", p, T,
-                what);
-  return text;
+std::string StateText(const char* what, double p, double T)
+{
+    char text[200];
+    std::snprintf(
+        text, sizeof text, "Vapour specific volume at p = %.9g Pa, T = %.9g K: %s", p, T, what);
+    return text;
 }
 
 class Scan {
- public:
-  Scan(const EosIsotherm& isotherm, double p) : isotherm_(isotherm), p_(p), pieces_(isotherm) {}
+public:
+    Scan(const EosIsotherm& isotherm, double p)
+        : isotherm_(isotherm)
+        , p_(p)
+        , pieces_(isotherm)
+    { }
 
-  double Run() {
-    double rho = kStartDensity;
-    double step = kFirstStep;
-    while (true) {
-      FpuGuard::ThrowIfFaulted();
-      if (MeetsTolerance(Pressure(rho))) return VolumeOf(rho);
-      if (rho + step == rho) RefuseStalled();
-      const double rho_end = FirstEnd(rho, step).rho;
-      if (Pressure(rho_end) > p_) {
-        rho = rho_end - step;
-        step /= kStepDivisor;
-      } else {
-        return VolumeOf(rho_end);
-      }
+    double Run()
+    {
+        double rho = kStartDensity;
+        double step = kFirstStep;
+        while (true) {
+            FpuGuard::ThrowIfFaulted();
+            if (MeetsTolerance(Pressure(rho)))
+                return VolumeOf(rho);
+            if (rho + step == rho)
+                RefuseStalled();
+            const double rho_end = FirstEnd(rho, step).rho;
+            if (Pressure(rho_end) > p_) {
+                rho = rho_end - step;
+                step /= kStepDivisor;
+            } else {
+                return VolumeOf(rho_end);
+            }
+        }
     }
-  }
 
- private:
-  struct Point {
-    std::uint64_t j;
-    double rho;  // rho_j
-  };
+private:
+    struct Point {
+        std::uint64_t j;
+        double rho; // rho_j
+    };
 
-  double Pressure(double rho) const { return isotherm_.Pressure(VolumeOf(rho)); }
+    double Pressure(double rho) const { return isotherm_.Pressure(VolumeOf(rho)); }
 
-  bool MeetsTolerance(double pressure) const {
-    return std::fabs((p_ - static_cast<long double>(pressure)) / p_) <= kRelativeTolerance;
-  }
-
-  // End(rho): the literal loop leaves its level at this density.
-  bool Ends(double rho) const {
-    const double pressure = Pressure(rho);
-    return pressure > p_ || MeetsTolerance(pressure);
-  }
-
-  // The level's first j >= 1 with Ends(rho_j), stretch by stretch: on a
-  // rising stretch by FirstWhere; a falling stretch, once Ends fails on it,
-  // is passed without evaluating the pressure.
-  Point FirstEnd(double rho0, double step) {
-    Point last = {0, rho0};  // no j in (0, last.j] ends the level
-    while (true) {
-      if (last.rho > kLargestVapourDensity) RefuseAboveVapour();
-      const int piece = pieces_.PieceOf(last.rho);
-      if (pieces_.Rises(piece)) {
-        const Point hit = FirstWhere(
-            last, step, [&](double rho) { return pieces_.Beyond(rho, piece) || Ends(rho); });
-        if (Ends(hit.rho)) return hit;
-        last = hit;
-        continue;
-      }
-      const Point next = {last.j + 1, AddRepeatedly(last.rho, step, 1)};
-      if (Ends(next.rho)) return next;
-      if (pieces_.IsLast(piece)) RefuseAboveVapour();
-      const Point hit =
-          FirstWhere(next, step, [&](double rho) { return pieces_.Beyond(rho, piece); });
-      if (Ends(hit.rho)) return hit;
-      last = hit;
+    bool MeetsTolerance(double pressure) const
+    {
+        return std::fabs((p_ - static_cast<long double>(pressure)) / p_) <= kRelativeTolerance;
     }
-  }
 
-  // The first j > from.j with holds(rho_j), for a predicate that is false up
-  // to some j and true from there on: by doubling the distance from the last
-  // j known to fail, then halving. Each rho_j is built from that last j.
-  template <typename Predicate>
-  Point FirstWhere(Point from, double step, Predicate holds) {
-    Point before = from;
-    std::uint64_t distance = 1;
-    Point after = {before.j + distance, AddRepeatedly(before.rho, step, distance)};
-    while (!holds(after.rho)) {
-      if (after.j - from.j >= kMostSteps) RefuseStalled();
-      before = after;
-      distance *= 2;
-      after = {before.j + distance, AddRepeatedly(before.rho, step, distance)};
+    // End(rho): the literal loop leaves its level at this density.
+    bool Ends(double rho) const
+    {
+        const double pressure = Pressure(rho);
+        return pressure > p_ || MeetsTolerance(pressure);
     }
-    while (after.j - before.j > 1) {
-      const std::uint64_t half = (after.j - before.j) / 2;
-      const Point mid = {before.j + half, AddRepeatedly(before.rho, step, half)};
-      if (holds(mid.rho))
-        after = mid;
-      else
-        before = mid;
+
+    // The level's first j >= 1 with Ends(rho_j), stretch by stretch: on a
+    // rising stretch by FirstWhere; a falling stretch, once Ends fails on it,
+    // is passed without evaluating the pressure.
+    Point FirstEnd(double rho0, double step)
+    {
+        Point last = {0, rho0}; // no j in (0, last.j] ends the level
+        while (true) {
+            if (last.rho > kLargestVapourDensity)
+                RefuseAboveVapour();
+            const int piece = pieces_.PieceOf(last.rho);
+            if (pieces_.Rises(piece)) {
+                const Point hit = FirstWhere(last, step,
+                    [&](double rho) { return pieces_.Beyond(rho, piece) || Ends(rho); });
+                if (Ends(hit.rho))
+                    return hit;
+                last = hit;
+                continue;
+            }
+            const Point next = {last.j + 1, AddRepeatedly(last.rho, step, 1)};
+            if (Ends(next.rho))
+                return next;
+            if (pieces_.IsLast(piece))
+                RefuseAboveVapour();
+            const Point hit
+                = FirstWhere(next, step, [&](double rho) { return pieces_.Beyond(rho, piece); });
+            if (Ends(hit.rho))
+                return hit;
+            last = hit;
+        }
     }
-    return after;
-  }
 
-  [[noreturn]] void RefuseAboveVapour() const {
-    Refuse("the pressure lies above the isotherm's highest vapour pressure");
-  }
-
-  [[noreturn]] void RefuseStalled() const {
-    const double lowest = Pressure(kStartDensity);
-    if (lowest > p_) {
-      char what[120];
-      std::snprintf(what, sizeof what,
-                    "the pressure lies below %.9g Pa, the pressure at the search's lowest density",
-                    lowest);
-      Refuse(what);
+    // The first j > from.j with holds(rho_j), for a predicate that is false up
+    // to some j and true from there on: by doubling the distance from the last
+    // j known to fail, then halving. Each rho_j is built from that last j.
+    template <typename Predicate> Point FirstWhere(Point from, double step, Predicate holds)
+    {
+        Point before = from;
+        std::uint64_t distance = 1;
+        Point after = {before.j + distance, AddRepeatedly(before.rho, step, distance)};
+        while (!holds(after.rho)) {
+            if (after.j - from.j >= kMostSteps)
+                RefuseStalled();
+            before = after;
+            distance *= 2;
+            after = {before.j + distance, AddRepeatedly(before.rho, step, distance)};
+        }
+        while (after.j - before.j > 1) {
+            const std::uint64_t half = (after.j - before.j) / 2;
+            const Point mid = {before.j + half, AddRepeatedly(before.rho, step, half)};
+            if (holds(mid.rho))
+                after = mid;
+            else
+                before = mid;
+        }
+        return after;
     }
-    Refuse("the density steps fall below the spacing of doubles before the tolerance is met");
-  }
 
-  [[noreturn]] void Refuse(const char* what) const {
-    FpuGuard::ThrowIfFaulted();
-    throw ESearchError(StateText(what, p_, isotherm_.Temperature()));
-  }
+    [[noreturn]] void RefuseAboveVapour() const
+    {
+        Refuse("the pressure lies above the isotherm's highest vapour pressure");
+    }
 
-  const EosIsotherm& isotherm_;
-  double p_;
-  IsothermPieces pieces_;
+    [[noreturn]] void RefuseStalled() const
+    {
+        const double lowest = Pressure(kStartDensity);
+        if (lowest > p_) {
+            char what[120];
+            std::snprintf(what, sizeof what,
+                "the pressure lies below %.9g Pa, the pressure at the search's lowest density",
+                lowest);
+            Refuse(what);
+        }
+        Refuse("the density steps fall below the spacing of doubles before the tolerance is met");
+    }
+
+    [[noreturn]] void Refuse(const char* what) const
+    {
+        FpuGuard::ThrowIfFaulted();
+        throw ESearchError(StateText(what, p_, isotherm_.Temperature()));
+    }
+
+    const EosIsotherm& isotherm_;
+    double p_;
+    IsothermPieces pieces_;
 };
 
-}  // namespace
+} // namespace
 
-double SearchSpecificVolume(const EosIsotherm& isotherm, double p) {
-  const double T = isotherm.Temperature();
-  if (!(p > 0.0) || !std::isfinite(p))
-    throw ESearchError(StateText("the pressure must be positive and finite", p, T));
-  if (!(T > 0.0) || !std::isfinite(T))
-    throw ESearchError(StateText("the temperature must be positive and finite", p, T));
-  return Scan(isotherm, p).Run();
+double SearchSpecificVolume(const EosIsotherm& isotherm, double p)
+{
+    const double T = isotherm.Temperature();
+    if (!(p > 0.0) || !std::isfinite(p))
+        throw ESearchError(StateText("the pressure must be positive and finite", p, T));
+    if (!(T > 0.0) || !std::isfinite(T))
+        throw ESearchError(StateText("the temperature must be positive and finite", p, T));
+    return Scan(isotherm, p).Run();
 }

@@ -31,20 +31,20 @@
 #include <cfenv>
 
 class FpuGuard {
- public:
-  FpuGuard();
-  ~FpuGuard();
-  FpuGuard(const FpuGuard&) = delete;
-  FpuGuard& operator=(const FpuGuard&) = delete;
+public:
+    FpuGuard();
+    ~FpuGuard();
+    FpuGuard(const FpuGuard&) = delete;
+    FpuGuard& operator=(const FpuGuard&) = delete;
 
-  // Returns value unless a fault was raised since the guard was opened.
-  double Checked(double value) const;
-  long double Checked(long double value) const;
+    // Returns value unless a fault was raised since the guard was opened.
+    double Checked(double value) const;
+    long double Checked(long double value) const;
 
-  // Throws the model's exception for a fault raised since the innermost guard
-  // was opened.
-  static void ThrowIfFaulted();
+    // Throws the model's exception for a fault raised since the innermost guard
+    // was opened.
+    static void ThrowIfFaulted();
 
- private:
-  std::fexcept_t saved_;
+private:
+    std::fexcept_t saved_;
 };

@@ -16,25 +16,25 @@ inline constexpr double kLargestVapourDensity = 1000.0;
 // is surely positive wherever its lower bound R T + (its negative terms)
 // is, and most searches stay there.
 class IsothermPieces {
- public:
-  explicit IsothermPieces(const EosIsotherm& isotherm);
+public:
+    explicit IsothermPieces(const EosIsotherm& isotherm);
 
-  // The stretch that holds rho (a turning point belongs to the stretch it
-  // ends).
-  int PieceOf(double rho);
-  // True when rho lies above the end of the stretch; monotone in rho.
-  bool Beyond(double rho, int piece);
-  bool Rises(int piece);
-  bool IsLast(int piece);
+    // The stretch that holds rho (a turning point belongs to the stretch it
+    // ends).
+    int PieceOf(double rho);
+    // True when rho lies above the end of the stretch; monotone in rho.
+    bool Beyond(double rho, int piece);
+    bool Rises(int piece);
+    bool IsLast(int piece);
 
- private:
-  void FindTurns();
-  bool SurelyInFirstPiece(double rho) const;
+private:
+    void FindTurns();
+    bool SurelyInFirstPiece(double rho) const;
 
-  long double slope_[kMaxRootDegree + 1];          // dp/drho, ascending powers
-  long double surely_rising_[kMaxRootDegree + 1];  // R T, then the negative terms only
-  bool found_ = false;
-  int turn_count_ = 0;
-  double ends_[kMaxRootDegree + 1];  // end of each stretch
-  bool rises_[kMaxRootDegree + 1];
+    long double slope_[kMaxRootDegree + 1];         // dp/drho, ascending powers
+    long double surely_rising_[kMaxRootDegree + 1]; // R T, then the negative terms only
+    bool found_ = false;
+    int turn_count_ = 0;
+    double ends_[kMaxRootDegree + 1]; // end of each stretch
+    bool rises_[kMaxRootDegree + 1];
 };

@@ -14,5 +14,5 @@ long double EvaluatePolynomial(const long double* c, int degree, long double x);
 // polynomial evaluates to exactly 0 at a root of its derivative. A zero
 // where the polynomial only touches 0 is otherwise not reported; it does not
 // end a stretch where the polynomial keeps its sign.
-int RealRootsBetween(const long double* c, int degree, long double lo, long double hi,
-                     long double* roots);
+int RealRootsBetween(
+    const long double* c, int degree, long double lo, long double hi, long double* roots);

@@ -6,15 +6,18 @@
 // step and the result multiplied by the current square for every set bit of
 // n, lowest bit first. So x^2 = x*x, x^3 = x*(x^2), x^4 = (x^2)^2,
 // x^5 = x*(x^4); every product in extended precision.
-inline long double IntegralPower(long double base, unsigned long n) {
-  long double result = 1.0L;
-  long double square = base;
-  while (true) {
-    if (n & 1UL) result *= square;
-    n >>= 1;
-    if (n == 0) return result;
-    square *= square;
-  }
+inline long double IntegralPower(long double base, unsigned long n)
+{
+    long double result = 1.0L;
+    long double square = base;
+    while (true) {
+        if (n & 1UL)
+            result *= square;
+        n >>= 1;
+        if (n == 0)
+            return result;
+        square *= square;
+    }
 }
 
 // The rules of PowerOf, in this order: exponent 0 gives 1 (also for base 0);

@@ -5,7 +5,7 @@
 
 inline constexpr int kSurfaceTerms = 22;
 struct SurfaceCoefficients {
-  long double c[kSurfaceTerms];
+    long double c[kSurfaceTerms];
 };
 
 // Sum of c0..c21 times the monomials 1, T, Y, T^2, T Y, Y^2, T^3, T^2 Y,

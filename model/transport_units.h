@@ -12,5 +12,5 @@
 // 0.0226-0.0229 W/(m K); with these divisors the model gives 1.740e-4 Pa s,
 // 0.5053 W/(m K), 9.309e-6 Pa s and 0.02187 W/(m K).
 
-inline constexpr long double kViscosityDivisor = 100000000.0L;  // 10^8, to Pa s
-inline constexpr long double kConductivityDivisor = 10000.0L;   // 10^4, to W/(m K)
+inline constexpr long double kViscosityDivisor = 100000000.0L; // 10^8, to Pa s
+inline constexpr long double kConductivityDivisor = 10000.0L;  // 10^4, to W/(m K)

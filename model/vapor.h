@@ -6,10 +6,10 @@
 // floating-point faults raise EInvalidOp, EZeroDivide or EOverflow
 // (model_error.h).
 
-double VaporEosPressure(double v, double T);      // Pa
-double VaporSpecificVolume(double p, double T);   // m3/kg
-double VaporCompressibility(double p, double T);  // Z, dimensionless
-double VaporEnthalpy(double p, double T);         // kJ/kg
-double VaporEntropy(double p, double T);          // kJ/(kg K)
-double VaporViscosity(double p, double T);        // Pa s
-double VaporConductivity(double p, double T);     // W/(m K)
+double VaporEosPressure(double v, double T);     // Pa
+double VaporSpecificVolume(double p, double T);  // m3/kg
+double VaporCompressibility(double p, double T); // Z, dimensionless
+double VaporEnthalpy(double p, double T);        // kJ/kg
+double VaporEntropy(double p, double T);         // kJ/(kg K)
+double VaporViscosity(double p, double T);       // Pa s
+double VaporConductivity(double p, double T);    // W/(m K)

@@ -16,9 +16,9 @@ inline constexpr long double kEosExponent = 6.195L;
 
 // Term i = 2..5: A_i [Pa m^(3i)/kg^i], B_i [Pa m^(3i)/(kg^i K)], C_i as A_i.
 struct EosTerm {
-  long double a;
-  long double b;
-  long double c;
+    long double a;
+    long double b;
+    long double c;
 };
 inline constexpr EosTerm kEosTerms[] = {
     {-2353.99915973988L, 3.01910080167158L, -69974.4157618582L},
@@ -34,20 +34,23 @@ inline constexpr int kEosFirstPower = 2;
 // term from the same operands; the value is the same every time, so the
 // pressures are the same bit for bit.
 class EosIsotherm {
- public:
-  explicit EosIsotherm(double T);
+public:
+    explicit EosIsotherm(double T);
 
-  double Temperature() const { return temperature_; }
-  // Coefficient of rho^i in p(rho), i = 1..5 (R*T for i = 1) [Pa m^(3i)/kg^i].
-  long double Coefficient(int i) const { return i == 1 ? gas_term_ : virial_[i - kEosFirstPower]; }
+    double Temperature() const { return temperature_; }
+    // Coefficient of rho^i in p(rho), i = 1..5 (R*T for i = 1) [Pa m^(3i)/kg^i].
+    long double Coefficient(int i) const
+    {
+        return i == 1 ? gas_term_ : virial_[i - kEosFirstPower];
+    }
 
-  // p(v) [Pa] summed as (c2 / v^2 + R*T / v), then + c3 / v^3, + c4 / v^4,
-  // + c5 / v^5, with v^i by PowerOf's repeated squaring; rounded to double.
-  // No floating-point guard.
-  double Pressure(double v) const;
+    // p(v) [Pa] summed as (c2 / v^2 + R*T / v), then + c3 / v^3, + c4 / v^4,
+    // + c5 / v^5, with v^i by PowerOf's repeated squaring; rounded to double.
+    // No floating-point guard.
+    double Pressure(double v) const;
 
- private:
-  double temperature_;
-  long double gas_term_;
-  long double virial_[4];
+private:
+    double temperature_;
+    long double gas_term_;
+    long double virial_[4];
 };

@@ -13,52 +13,66 @@
 
 namespace {
 
-double SpecificVolumeOf(double p, double T) { return SearchSpecificVolume(EosIsotherm(T), p); }
+double SpecificVolumeOf(double p, double T)
+{
+    return SearchSpecificVolume(EosIsotherm(T), p);
+}
 
 // Z = p v / (R' T) with R' the compressibility's own gas constant.
-double CompressibilityOf(double p, double T) {
-  const double v = SpecificVolumeOf(p, T);
-  return static_cast<double>((p * static_cast<long double>(v)) / (kCompressibilityGasConstant * T));
+double CompressibilityOf(double p, double T)
+{
+    const double v = SpecificVolumeOf(p, T);
+    return static_cast<double>(
+        (p * static_cast<long double>(v)) / (kCompressibilityGasConstant * T));
 }
 
 // rho = 1/v [kg/m3], rounded to double.
-double DensityOf(double p, double T) { return static_cast<double>(1.0L / SpecificVolumeOf(p, T)); }
-
-}  // namespace
-
-double VaporSpecificVolume(double p, double T) {
-  const FpuGuard guard;
-  return guard.Checked(SpecificVolumeOf(p, T));
+double DensityOf(double p, double T)
+{
+    return static_cast<double>(1.0L / SpecificVolumeOf(p, T));
 }
 
-double VaporCompressibility(double p, double T) {
-  const FpuGuard guard;
-  return guard.Checked(CompressibilityOf(p, T));
+} // namespace
+
+double VaporSpecificVolume(double p, double T)
+{
+    const FpuGuard guard;
+    return guard.Checked(SpecificVolumeOf(p, T));
 }
 
-double VaporEnthalpy(double p, double T) {
-  const FpuGuard guard;
-  const double z = CompressibilityOf(p, T);
-  const double surface = PropertySurface(T, p, z, kEnthalpySurface);
-  return guard.Checked(static_cast<double>(surface - kEnthalpyOffset));
+double VaporCompressibility(double p, double T)
+{
+    const FpuGuard guard;
+    return guard.Checked(CompressibilityOf(p, T));
 }
 
-double VaporEntropy(double p, double T) {
-  const FpuGuard guard;
-  const double v = SpecificVolumeOf(p, T);
-  const double z = CompressibilityOf(p, T);
-  return guard.Checked(
-      PropertySurface(T, std::log(static_cast<long double>(v)), z, kEntropySurface));
+double VaporEnthalpy(double p, double T)
+{
+    const FpuGuard guard;
+    const double z = CompressibilityOf(p, T);
+    const double surface = PropertySurface(T, p, z, kEnthalpySurface);
+    return guard.Checked(static_cast<double>(surface - kEnthalpyOffset));
 }
 
-double VaporViscosity(double p, double T) {
-  const FpuGuard guard;
-  const double surface = PropertySurface(T, p, DensityOf(p, T), kViscositySurface);
-  return guard.Checked(static_cast<double>(surface / kViscosityDivisor));
+double VaporEntropy(double p, double T)
+{
+    const FpuGuard guard;
+    const double v = SpecificVolumeOf(p, T);
+    const double z = CompressibilityOf(p, T);
+    return guard.Checked(
+        PropertySurface(T, std::log(static_cast<long double>(v)), z, kEntropySurface));
 }
 
-double VaporConductivity(double p, double T) {
-  const FpuGuard guard;
-  const double surface = PropertySurface(T, p, DensityOf(p, T), kConductivitySurface);
-  return guard.Checked(static_cast<double>(surface / kConductivityDivisor));
+double VaporViscosity(double p, double T)
+{
+    const FpuGuard guard;
+    const double surface = PropertySurface(T, p, DensityOf(p, T), kViscositySurface);
+    return guard.Checked(static_cast<double>(surface / kViscosityDivisor));
+}
+
+double VaporConductivity(double p, double T)
+{
+    const FpuGuard guard;
+    const double surface = PropertySurface(T, p, DensityOf(p, T), kConductivitySurface);
+    return guard.Checked(static_cast<double>(surface / kConductivityDivisor));
 }

@@ -21,59 +21,72 @@ constexpr double kLt[6] = {0.07, 0.46, 0.77, 1.05, 1.25, 8.0};
 constexpr double kVn[6] = {-0.089966, -3.8722, -8.1183, -25.293, -54.279, -400.83};
 constexpr double kVt[6] = {0.112, 0.473, 1.5, 3.875, 8.0, 20.0};
 
-double Theta(double T) { return std::max(0.0, 1.0 - T / kReducingTemperature); }
+double Theta(double T)
+{
+    return std::max(0.0, 1.0 - T / kReducingTemperature);
+}
 
-template <int N>
-double PowerSum(const double (&n)[N], const double (&t)[N], double theta) {
-  if (theta <= 0) return 0;
-  const double ln_theta = std::log(theta);
-  double sum = 0;
-  for (int i = 0; i < N; ++i) sum += n[i] * std::exp(t[i] * ln_theta);
-  return sum;
+template <int N> double PowerSum(const double (&n)[N], const double (&t)[N], double theta)
+{
+    if (theta <= 0)
+        return 0;
+    const double ln_theta = std::log(theta);
+    double sum = 0;
+    for (int i = 0; i < N; ++i)
+        sum += n[i] * std::exp(t[i] * ln_theta);
+    return sum;
 }
 
 // The pressure sum and its derivative with respect to theta.
-void PressureSum(double theta, double& sum, double& derivative) {
-  sum = 0;
-  derivative = 0;
-  if (theta <= 0) return;
-  const double ln_theta = std::log(theta);
-  for (int i = 0; i < 4; ++i) {
-    const double term = kPn[i] * std::exp(kPt[i] * ln_theta);
-    sum += term;
-    derivative += kPt[i] * term / theta;
-  }
+void PressureSum(double theta, double& sum, double& derivative)
+{
+    sum = 0;
+    derivative = 0;
+    if (theta <= 0)
+        return;
+    const double ln_theta = std::log(theta);
+    for (int i = 0; i < 4; ++i) {
+        const double term = kPn[i] * std::exp(kPt[i] * ln_theta);
+        sum += term;
+        derivative += kPt[i] * term / theta;
+    }
 }
 
-}  // namespace
+} // namespace
 
-double AncillarySaturationPressure(double T) {
-  return kAncillaryPressure * std::exp(kReducingTemperature / T * PowerSum(kPn, kPt, Theta(T)));
+double AncillarySaturationPressure(double T)
+{
+    return kAncillaryPressure * std::exp(kReducingTemperature / T * PowerSum(kPn, kPt, Theta(T)));
 }
 
-double AncillaryLiquidDensity(double T) {
-  return kReducingMolarDensity * (1.0 + PowerSum(kLn, kLt, Theta(T)));
+double AncillaryLiquidDensity(double T)
+{
+    return kReducingMolarDensity * (1.0 + PowerSum(kLn, kLt, Theta(T)));
 }
 
-double AncillaryVapourDensity(double T) {
-  return kReducingMolarDensity * std::exp(PowerSum(kVn, kVt, Theta(T)));
+double AncillaryVapourDensity(double T)
+{
+    return kReducingMolarDensity * std::exp(PowerSum(kVn, kVt, Theta(T)));
 }
 
-double AncillarySaturationTemperature(double p) {
-  const double target = std::log(p / kAncillaryPressure);
-  if (target >= 0) return kReducingTemperature;
-  // Newton in theta on (1 - theta) ln(p / pc) = sum; the start is the
-  // Clausius-Clapeyron line of the first coefficient.
-  double theta = -target / (kPn[0] * -1.0 - target);
-  for (int i = 0; i < 20; ++i) {
-    double sum, derivative;
-    PressureSum(theta, sum, derivative);
-    const double f = sum - (1.0 - theta) * target;
-    const double step = f / (derivative + target);
-    theta = std::clamp(theta - step, 1e-12, 0.6);
-    if (std::abs(step) < 1e-14) break;
-  }
-  return kReducingTemperature * (1.0 - theta);
+double AncillarySaturationTemperature(double p)
+{
+    const double target = std::log(p / kAncillaryPressure);
+    if (target >= 0)
+        return kReducingTemperature;
+    // Newton in theta on (1 - theta) ln(p / pc) = sum; the start is the
+    // Clausius-Clapeyron line of the first coefficient.
+    double theta = -target / (kPn[0] * -1.0 - target);
+    for (int i = 0; i < 20; ++i) {
+        double sum, derivative;
+        PressureSum(theta, sum, derivative);
+        const double f = sum - (1.0 - theta) * target;
+        const double step = f / (derivative + target);
+        theta = std::clamp(theta - step, 1e-12, 0.6);
+        if (std::abs(step) < 1e-14)
+            break;
+    }
+    return kReducingTemperature * (1.0 - theta);
 }
 
-}  // namespace reference
+} // namespace reference

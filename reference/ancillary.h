@@ -12,4 +12,4 @@ double AncillaryVapourDensity(double T);
 // Inverse of AncillarySaturationPressure, for p up to the critical pressure.
 double AncillarySaturationTemperature(double p);
 
-}  // namespace reference
+} // namespace reference

@@ -15,8 +15,8 @@ inline constexpr double kMaximumDensity = 1100.0;
 // the pressure rises through the interval: Newton's method from `guess`,
 // falling back to bisection whenever a step leaves the bracket or the slope
 // is not positive. Throws StateError if the bracket does not hold.
-double DensityInBracket(const TauFactors& factors, double T, double p, double lo, double hi,
-                        double guess);
+double DensityInBracket(
+    const TauFactors& factors, double T, double p, double lo, double hi, double guess);
 
 // The stable density at (T, p) for the branch the caller has decided:
 //   vapour: 0 < rho <= rho_limit, rho_limit the saturated vapour density or,
@@ -25,9 +25,9 @@ double DensityInBracket(const TauFactors& factors, double T, double p, double lo
 // A pressure beyond the limit's own (rounding at the saturation line, or the
 // critical band of SaturationAtT) gives the limit density.
 // A positive `guess` (a nearby state's density) replaces the built-in start.
-double VapourDensity(const TauFactors& factors, double T, double p, double rho_limit,
-                     double guess = 0);
-double LiquidDensity(const TauFactors& factors, double T, double p, double rho_limit,
-                     double guess = 0);
+double VapourDensity(
+    const TauFactors& factors, double T, double p, double rho_limit, double guess = 0);
+double LiquidDensity(
+    const TauFactors& factors, double T, double p, double rho_limit, double guess = 0);
 
-}  // namespace reference
+} // namespace reference

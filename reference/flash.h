@@ -12,4 +12,4 @@ enum class IsobarProperty { Enthalpy, Entropy };
 
 State StateOnIsobar(double p, double value, IsobarProperty property);
 
-}  // namespace reference
+} // namespace reference

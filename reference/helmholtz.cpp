@@ -28,11 +28,11 @@ constexpr int kExponentialEnd = 8;
 constexpr int kGaussianEnd = 18;
 
 struct Term {
-  double n;
-  double t;
-  int d;
-  int l = 0;  // exponent of delta in exp(-delta^l), terms 5-7
-  double eta = 0, beta = 0, gamma = 0, eps = 0, b = 0;
+    double n;
+    double t;
+    int d;
+    int l = 0; // exponent of delta in exp(-delta^l), terms 5-7
+    double eta = 0, beta = 0, gamma = 0, eps = 0, b = 0;
 };
 
 constexpr Term kTerms[kResidualTermCount] = {
@@ -61,106 +61,113 @@ constexpr Term kTerms[kResidualTermCount] = {
 // One residual term from its delta factor (value, delta-log-derivative a and
 // A = delta^2 D'' / D) and its tau factors.
 template <bool kAll>
-void Accumulate(Residual& r, double f, double a, double A, const TauFactors& tf, int i) {
-  r.d += f * a;
-  r.dd += f * A;
-  if constexpr (kAll) {
-    r.a += f;
-    r.t += f * tf.d1[i];
-    r.tt += f * tf.d2[i];
-    r.dt += f * a * tf.d1[i];
-  }
-}
-
-template <bool kAll>
-Residual Evaluate(double delta, const TauFactors& tf) {
-  Residual r;
-  double delta_power[5] = {1.0, delta, delta * delta, 0, 0};
-  delta_power[3] = delta_power[2] * delta;
-  delta_power[4] = delta_power[3] * delta;
-  for (int i = 0; i < kPowerEnd; ++i) {
-    const double d = kTerms[i].d;
-    Accumulate<kAll>(r, tf.value[i] * delta_power[kTerms[i].d], d, d * (d - 1), tf, i);
-  }
-  const double exp_l[3] = {0.0, std::exp(-delta), std::exp(-delta_power[2])};
-  for (int i = kPowerEnd; i < kExponentialEnd; ++i) {
-    const double d = kTerms[i].d;
-    const int l = kTerms[i].l;
-    const double dl = delta_power[l];
-    const double a = d - l * dl;
-    Accumulate<kAll>(r, tf.value[i] * delta_power[kTerms[i].d] * exp_l[l], a,
-                     a * a - d - l * (l - 1) * dl, tf, i);
-  }
-  for (int i = kExponentialEnd; i < kResidualTermCount; ++i) {
-    // The two narrow Gaussians (beta near 1000) vanish a few tenths of tau
-    // away from gamma; below 1e-25, even times the second tau derivative's
-    // factor (about 1e6), they are under the rounding of alphar, and their
-    // delta factor is not evaluated.
-    if (std::abs(tf.value[i]) < 1e-25) continue;
-    const double d = kTerms[i].d;
-    const double x = delta - kTerms[i].eps;
-    const double a = d - 2 * kTerms[i].eta * delta * x;
-    const double f = tf.value[i] * delta_power[kTerms[i].d] * std::exp(-kTerms[i].eta * x * x);
-    Accumulate<kAll>(r, f, a, a * a - d - 2 * kTerms[i].eta * delta * delta, tf, i);
-  }
-  return r;
-}
-
-}  // namespace
-
-TauFactors::TauFactors(double tau_in) : tau(tau_in) {
-  const double ln_tau = std::log(tau);
-  for (int i = 0; i < kResidualTermCount; ++i) {
-    const double t = kTerms[i].t;
-    double k = 0, tk1 = 0, t2k2 = 0;  // k, tau k', tau^2 k''
-    if (i >= kGaussianEnd) {
-      const double x = tau - kTerms[i].gamma;
-      const double q = kTerms[i].beta * x * x + kTerms[i].b;
-      const double q1 = 2 * kTerms[i].beta * x;
-      k = 1.0 / q;
-      tk1 = -tau * q1 / (q * q);
-      t2k2 = tau * tau * (2 * q1 * q1 / (q * q * q) - 2 * kTerms[i].beta / (q * q));
-    } else if (i >= kExponentialEnd) {
-      const double x = tau - kTerms[i].gamma;
-      k = -kTerms[i].beta * x * x;
-      tk1 = -2 * kTerms[i].beta * x * tau;
-      t2k2 = -2 * kTerms[i].beta * tau * tau;
+void Accumulate(Residual& r, double f, double a, double A, const TauFactors& tf, int i)
+{
+    r.d += f * a;
+    r.dd += f * A;
+    if constexpr (kAll) {
+        r.a += f;
+        r.t += f * tf.d1[i];
+        r.tt += f * tf.d2[i];
+        r.dt += f * a * tf.d1[i];
     }
-    const double b = t + tk1;
-    // tau^1 needs no exponential, and a Gaussian exponent below -60 leaves a
-    // factor under 1e-26, which the delta part then skips.
-    if (t == 1.0 && k == 0.0) {
-      value[i] = kTerms[i].n * tau;
-    } else {
-      value[i] = k < -60.0 ? 0.0 : kTerms[i].n * std::exp(t * ln_tau + k);
+}
+
+template <bool kAll> Residual Evaluate(double delta, const TauFactors& tf)
+{
+    Residual r;
+    double delta_power[5] = {1.0, delta, delta * delta, 0, 0};
+    delta_power[3] = delta_power[2] * delta;
+    delta_power[4] = delta_power[3] * delta;
+    for (int i = 0; i < kPowerEnd; ++i) {
+        const double d = kTerms[i].d;
+        Accumulate<kAll>(r, tf.value[i] * delta_power[kTerms[i].d], d, d * (d - 1), tf, i);
     }
-    d1[i] = b;
-    d2[i] = b * b - t + t2k2;
-  }
+    const double exp_l[3] = {0.0, std::exp(-delta), std::exp(-delta_power[2])};
+    for (int i = kPowerEnd; i < kExponentialEnd; ++i) {
+        const double d = kTerms[i].d;
+        const int l = kTerms[i].l;
+        const double dl = delta_power[l];
+        const double a = d - l * dl;
+        Accumulate<kAll>(r, tf.value[i] * delta_power[kTerms[i].d] * exp_l[l], a,
+            a * a - d - l * (l - 1) * dl, tf, i);
+    }
+    for (int i = kExponentialEnd; i < kResidualTermCount; ++i) {
+        // The two narrow Gaussians (beta near 1000) vanish a few tenths of tau
+        // away from gamma; below 1e-25, even times the second tau derivative's
+        // factor (about 1e6), they are under the rounding of alphar, and their
+        // delta factor is not evaluated.
+        if (std::abs(tf.value[i]) < 1e-25)
+            continue;
+        const double d = kTerms[i].d;
+        const double x = delta - kTerms[i].eps;
+        const double a = d - 2 * kTerms[i].eta * delta * x;
+        const double f = tf.value[i] * delta_power[kTerms[i].d] * std::exp(-kTerms[i].eta * x * x);
+        Accumulate<kAll>(r, f, a, a * a - d - 2 * kTerms[i].eta * delta * delta, tf, i);
+    }
+    return r;
 }
 
-Residual ResidualAt(double delta, const TauFactors& factors) {
-  return Evaluate<true>(delta, factors);
+} // namespace
+
+TauFactors::TauFactors(double tau_in)
+    : tau(tau_in)
+{
+    const double ln_tau = std::log(tau);
+    for (int i = 0; i < kResidualTermCount; ++i) {
+        const double t = kTerms[i].t;
+        double k = 0, tk1 = 0, t2k2 = 0; // k, tau k', tau^2 k''
+        if (i >= kGaussianEnd) {
+            const double x = tau - kTerms[i].gamma;
+            const double q = kTerms[i].beta * x * x + kTerms[i].b;
+            const double q1 = 2 * kTerms[i].beta * x;
+            k = 1.0 / q;
+            tk1 = -tau * q1 / (q * q);
+            t2k2 = tau * tau * (2 * q1 * q1 / (q * q * q) - 2 * kTerms[i].beta / (q * q));
+        } else if (i >= kExponentialEnd) {
+            const double x = tau - kTerms[i].gamma;
+            k = -kTerms[i].beta * x * x;
+            tk1 = -2 * kTerms[i].beta * x * tau;
+            t2k2 = -2 * kTerms[i].beta * tau * tau;
+        }
+        const double b = t + tk1;
+        // tau^1 needs no exponential, and a Gaussian exponent below -60 leaves a
+        // factor under 1e-26, which the delta part then skips.
+        if (t == 1.0 && k == 0.0) {
+            value[i] = kTerms[i].n * tau;
+        } else {
+            value[i] = k < -60.0 ? 0.0 : kTerms[i].n * std::exp(t * ln_tau + k);
+        }
+        d1[i] = b;
+        d2[i] = b * b - t + t2k2;
+    }
 }
 
-Residual ResidualDeltaAt(double delta, const TauFactors& factors) {
-  return Evaluate<false>(delta, factors);
+Residual ResidualAt(double delta, const TauFactors& factors)
+{
+    return Evaluate<true>(delta, factors);
 }
 
-Ideal IdealAt(double tau) {
-  Ideal r;
-  r.a = kA1 + kA2 * tau + kC0 * std::log(tau);
-  r.t = kA2 * tau + kC0;
-  r.tt = -kC0;
-  for (int k = 0; k < 3; ++k) {
-    const double x = kU[k] * tau;
-    const double e = std::exp(-x);
-    const double one_minus = 1.0 - e;
-    r.a += kV[k] * std::log(one_minus);
-    r.t += kV[k] * x * e / one_minus;
-    r.tt -= kV[k] * x * x * e / (one_minus * one_minus);
-  }
-  return r;
+Residual ResidualDeltaAt(double delta, const TauFactors& factors)
+{
+    return Evaluate<false>(delta, factors);
 }
 
-}  // namespace reference
+Ideal IdealAt(double tau)
+{
+    Ideal r;
+    r.a = kA1 + kA2 * tau + kC0 * std::log(tau);
+    r.t = kA2 * tau + kC0;
+    r.tt = -kC0;
+    for (int k = 0; k < 3; ++k) {
+        const double x = kU[k] * tau;
+        const double e = std::exp(-x);
+        const double one_minus = 1.0 - e;
+        r.a += kV[k] * std::log(one_minus);
+        r.t += kV[k] * x * e / one_minus;
+        r.tt -= kV[k] * x * x * e / (one_minus * one_minus);
+    }
+    return r;
+}
+
+} // namespace reference

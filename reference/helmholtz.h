@@ -13,36 +13,36 @@ namespace reference {
 
 // R as in the paper's check values (CODATA 2018); 8.3144598 leaves them off
 // by 3.4e-7 relative.
-inline constexpr double kGasConstant = 8.314462618;       // J/(mol K)
-inline constexpr double kMolarMass = 17.03052e-3;         // kg/mol
-inline constexpr double kReducingTemperature = 405.56;    // K
-inline constexpr double kReducingMolarDensity = 13696.0;  // mol/m3
+inline constexpr double kGasConstant = 8.314462618;      // J/(mol K)
+inline constexpr double kMolarMass = 17.03052e-3;        // kg/mol
+inline constexpr double kReducingTemperature = 405.56;   // K
+inline constexpr double kReducingMolarDensity = 13696.0; // mol/m3
 inline constexpr int kResidualTermCount = 20;
 
 // The temperature-dependent factors of the residual terms at one tau; the
 // solvers that hold T fixed build it once and reuse it for every density.
 struct TauFactors {
-  explicit TauFactors(double tau);
+    explicit TauFactors(double tau);
 
-  double tau;
-  double value[kResidualTermCount];  // n_i tau^t_i exp(k_i(tau))
-  double d1[kResidualTermCount];     // tau d ln(value) / d tau
-  double d2[kResidualTermCount];     // tau^2 (d2 value / d tau2) / value
+    double tau;
+    double value[kResidualTermCount]; // n_i tau^t_i exp(k_i(tau))
+    double d1[kResidualTermCount];    // tau d ln(value) / d tau
+    double d2[kResidualTermCount];    // tau^2 (d2 value / d tau2) / value
 };
 
 struct Residual {
-  double a = 0;   // alphar
-  double d = 0;   // delta * alphar_delta
-  double dd = 0;  // delta^2 * alphar_delta_delta
-  double t = 0;   // tau * alphar_tau
-  double tt = 0;  // tau^2 * alphar_tau_tau
-  double dt = 0;  // delta * tau * alphar_delta_tau
+    double a = 0;  // alphar
+    double d = 0;  // delta * alphar_delta
+    double dd = 0; // delta^2 * alphar_delta_delta
+    double t = 0;  // tau * alphar_tau
+    double tt = 0; // tau^2 * alphar_tau_tau
+    double dt = 0; // delta * tau * alphar_delta_tau
 };
 
 struct Ideal {
-  double a = 0;   // alpha0 without ln(delta)
-  double t = 0;   // tau * alpha0_tau
-  double tt = 0;  // tau^2 * alpha0_tau_tau
+    double a = 0;  // alpha0 without ln(delta)
+    double t = 0;  // tau * alpha0_tau
+    double tt = 0; // tau^2 * alpha0_tau_tau
 };
 
 // Residual part and its derivatives at delta >= 0.
@@ -56,4 +56,4 @@ Residual ResidualDeltaAt(double delta, const TauFactors& factors);
 // at zero density and cancels in every difference at one temperature.
 Ideal IdealAt(double tau);
 
-}  // namespace reference
+} // namespace reference

@@ -24,4 +24,4 @@ void CheckFinite(const char* name, double value, const char* unit);
 void CheckSaturationTemperature(double T);
 void CheckSaturationPressure(double p, double triple_pressure);
 
-}  // namespace reference
+} // namespace reference

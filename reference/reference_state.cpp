@@ -8,26 +8,30 @@
 
 namespace reference {
 
-SaturationPair SaturationByT(double T) {
-  CheckSaturationTemperature(T);
-  return SaturatedPair(SaturationAtT(T));
+SaturationPair SaturationByT(double T)
+{
+    CheckSaturationTemperature(T);
+    return SaturatedPair(SaturationAtT(T));
 }
 
-SaturationPair SaturationByP(double p) {
-  CheckSaturationPressure(p, TriplePointPressure());
-  SaturationPoint point = SaturationAtP(p);
-  point.p = p;
-  return SaturatedPair(point);
+SaturationPair SaturationByP(double p)
+{
+    CheckSaturationPressure(p, TriplePointPressure());
+    SaturationPoint point = SaturationAtP(p);
+    point.p = p;
+    return SaturatedPair(point);
 }
 
-State StateTP(double T, double p) {
-  CheckTemperature(T);
-  CheckPressure(p);
-  const TauFactors factors(kReducingTemperature / T);
-  const PhaseDensity density = DensityAtTP(factors, T, p, Branch::Stable);
-  if (density.on_saturation) return SaturationByT(T).vapour;
-  const EosProperties properties = PropertiesAt(factors, T, density.rho);
-  return SinglePhaseState(properties, SinglePhase(T, p, density.liquid), p);
+State StateTP(double T, double p)
+{
+    CheckTemperature(T);
+    CheckPressure(p);
+    const TauFactors factors(kReducingTemperature / T);
+    const PhaseDensity density = DensityAtTP(factors, T, p, Branch::Stable);
+    if (density.on_saturation)
+        return SaturationByT(T).vapour;
+    const EosProperties properties = PropertiesAt(factors, T, density.rho);
+    return SinglePhaseState(properties, SinglePhase(T, p, density.liquid), p);
 }
 
-}  // namespace reference
+} // namespace reference

@@ -21,21 +21,21 @@ enum class Phase { Liquid, Vapour, TwoPhase, Supercritical };
 
 struct State {
     Phase phase = Phase::Vapour;
-    double T = 0;    // K
-    double p = 0;    // Pa
-    double rho = 0;  // kg/m3; inside the dome the mixture's density
-    double h = 0;    // J/kg
-    double s = 0;    // J/(kg K)
-    double u = 0;    // J/kg
+    double T = 0;   // K
+    double p = 0;   // Pa
+    double rho = 0; // kg/m3; inside the dome the mixture's density
+    double h = 0;   // J/kg
+    double s = 0;   // J/(kg K)
+    double u = 0;   // J/kg
     // Vapour quality: 0 for the saturated liquid, 1 for the saturated
     // vapour, between them inside the dome; empty in single phase.
     std::optional<double> x;
     // Undefined inside the dome (0 < x < 1), defined everywhere else.
-    std::optional<double> cp;      // J/(kg K)
-    std::optional<double> cv;      // J/(kg K)
-    std::optional<double> w;       // m/s
-    std::optional<double> eta;     // Pa s
-    std::optional<double> lambda;  // W/(m K)
+    std::optional<double> cp;     // J/(kg K)
+    std::optional<double> cv;     // J/(kg K)
+    std::optional<double> w;      // m/s
+    std::optional<double> eta;    // Pa s
+    std::optional<double> lambda; // W/(m K)
 };
 
 // Both saturated phases at one temperature: liquid.x == 0, vapour.x == 1,
@@ -49,16 +49,18 @@ struct SaturationPair {
 // message names the state and the admissible range.
 class StateError : public std::runtime_error {
 public:
-    explicit StateError(const std::string& message) : std::runtime_error(message) {}
+    explicit StateError(const std::string& message)
+        : std::runtime_error(message)
+    { }
 };
 
 // The range of the equations.
-inline constexpr double kTripleTemperature = 195.49;      // K
-inline constexpr double kCriticalTemperature = 405.56;    // K
-inline constexpr double kCriticalPressure = 11363400.0;   // Pa
-inline constexpr double kCriticalDensity = 233.25;        // kg/m3 (13696 mol/m3)
-inline constexpr double kMaximumTemperature = 725.0;      // K
-inline constexpr double kMaximumPressure = 1000.0e6;      // Pa
+inline constexpr double kTripleTemperature = 195.49;    // K
+inline constexpr double kCriticalTemperature = 405.56;  // K
+inline constexpr double kCriticalPressure = 11363400.0; // Pa
+inline constexpr double kCriticalDensity = 233.25;      // kg/m3 (13696 mol/m3)
+inline constexpr double kMaximumTemperature = 725.0;    // K
+inline constexpr double kMaximumPressure = 1000.0e6;    // Pa
 
 // Saturation from the triple point to the critical point.
 SaturationPair SaturationByT(double T);
@@ -77,4 +79,4 @@ State StatePS(double p, double s);
 State StatePX(double p, double x);
 State StateTX(double T, double x);
 
-}  // namespace reference
+} // namespace reference

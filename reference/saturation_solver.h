@@ -7,10 +7,10 @@
 namespace reference {
 
 struct SaturationPoint {
-  double T;
-  double p;
-  double rho_liquid;
-  double rho_vapour;
+    double T;
+    double p;
+    double rho_liquid;
+    double rho_vapour;
 };
 
 // The equation's critical point, where the two phases meet: (Tc, rhoc) of
@@ -35,4 +35,4 @@ SaturationPoint SaturationAtP(double p);
 inline constexpr double kCriticalBand = 1e-5;
 inline constexpr double kCriticalBandStart = kReducingTemperature - kCriticalBand;
 
-}  // namespace reference
+} // namespace reference

@@ -30,4 +30,4 @@ SaturationPair SaturatedPair(const SaturationPoint& point);
 // volume, h, s and u are the mass-weighted means of the phases'.
 State MixtureState(const SaturationPair& pair, double x);
 
-}  // namespace reference
+} // namespace reference

@@ -22,13 +22,13 @@ double Viscosity(double T, double rho);
 // of state at the state (T, rho), and the isothermal derivative at the
 // reference temperature of the enhancement at the same density.
 struct ConductivityInputs {
-    double T;                 // K
-    double rho;               // kg/m3
-    double cp;                // J/(kg K)
-    double cv;                // J/(kg K)
-    double drho_dp;           // (d rho / d p)_T at (T, rho) [kg/(m3 Pa)]
-    double drho_dp_at_Tref;   // (d rho / d p)_T at (Tref, rho)
-    double eta;               // viscosity at (T, rho) [Pa s]
+    double T;               // K
+    double rho;             // kg/m3
+    double cp;              // J/(kg K)
+    double cv;              // J/(kg K)
+    double drho_dp;         // (d rho / d p)_T at (T, rho) [kg/(m3 Pa)]
+    double drho_dp_at_Tref; // (d rho / d p)_T at (Tref, rho)
+    double eta;             // viscosity at (T, rho) [Pa s]
 };
 
 // The reference temperature of the critical enhancement [K], 1.5 Tc.
@@ -45,4 +45,4 @@ double DiluteConductivity(double T);
 double ResidualConductivity(double T, double rho);
 double CriticalEnhancement(const ConductivityInputs& in);
 
-}  // namespace reference
+} // namespace reference

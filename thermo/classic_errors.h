@@ -13,16 +13,17 @@ namespace thermo::classic {
 // Runs compute() and returns its state; a model error becomes a StateError
 // that names the inputs and keeps the model's own message.
 template <class Compute>
-State RunGuarded(InputPair pair, double first, double second, Compute compute) {
-  try {
-    return compute();
-  } catch (const ESearchError& error) {
-    throw StateError(DescribeInputs(pair, first, second) +
-                     ": the classic model cannot reach this state: " + error.what());
-  } catch (const EMathError& error) {
-    throw StateError(DescribeInputs(pair, first, second) +
-                     ": the classic model failed at this state: " + error.what());
-  }
+State RunGuarded(InputPair pair, double first, double second, Compute compute)
+{
+    try {
+        return compute();
+    } catch (const ESearchError& error) {
+        throw StateError(DescribeInputs(pair, first, second)
+            + ": the classic model cannot reach this state: " + error.what());
+    } catch (const EMathError& error) {
+        throw StateError(DescribeInputs(pair, first, second)
+            + ": the classic model failed at this state: " + error.what());
+    }
 }
 
-}  // namespace thermo::classic
+} // namespace thermo::classic

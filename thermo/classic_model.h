@@ -10,10 +10,10 @@
 namespace thermo {
 
 class ClassicModel final : public PropertyModel {
- public:
-  ModelKind Kind() const override { return ModelKind::Classic; }
-  std::string_view Name() const override { return "classic"; }
-  State Update(InputPair pair, double first, double second) const override;
+public:
+    ModelKind Kind() const override { return ModelKind::Classic; }
+    std::string_view Name() const override { return "classic"; }
+    State Update(InputPair pair, double first, double second) const override;
 };
 
-}  // namespace thermo
+} // namespace thermo

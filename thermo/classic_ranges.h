@@ -25,4 +25,4 @@ inline constexpr double kMaxSaturationTemperature = 124.95 + kKelvinOffset;
 // of the vapour equation's use.
 inline constexpr double kMaxVapourTemperature = 226.85 + kKelvinOffset;
 
-}  // namespace thermo::classic
+} // namespace thermo::classic

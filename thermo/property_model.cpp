@@ -5,11 +5,13 @@
 
 namespace thermo {
 
-const PropertyModel& Model(ModelKind kind) {
-  static const ClassicModel classic;
-  static const ReferenceModel reference;
-  if (kind == ModelKind::Classic) return classic;
-  return reference;
+const PropertyModel& Model(ModelKind kind)
+{
+    static const ClassicModel classic;
+    static const ReferenceModel reference;
+    if (kind == ModelKind::Classic)
+        return classic;
+    return reference;
 }
 
-}  // namespace thermo
+} // namespace thermo

@@ -24,17 +24,19 @@ enum class Phase { Liquid, Vapour, TwoPhase, Supercritical };
 
 struct State {
     Phase phase = Phase::Vapour;
-    double T = 0;  // K
-    double p = 0;  // Pa
+    double T = 0; // K
+    double p = 0; // Pa
     std::optional<double> rho, v, h, s, u, cp, cv, w, eta, lambda;
-    std::optional<double> x;  // vapour quality: 0 and 1 on the saturation line
+    std::optional<double> x; // vapour quality: 0 and 1 on the saturation line
 };
 
 // A state the model does not cover or cannot reach; what() says why in one
 // line that names the state.
 class StateError : public std::runtime_error {
 public:
-    explicit StateError(const std::string& message) : std::runtime_error(message) {}
+    explicit StateError(const std::string& message)
+        : std::runtime_error(message)
+    { }
 };
 
 class PropertyModel {
@@ -50,4 +52,4 @@ public:
 // The two models; each lives for the whole program and is safe to share.
 const PropertyModel& Model(ModelKind kind);
 
-}  // namespace thermo
+} // namespace thermo

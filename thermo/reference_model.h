@@ -8,10 +8,10 @@
 namespace thermo {
 
 class ReferenceModel final : public PropertyModel {
- public:
-  ModelKind Kind() const override { return ModelKind::Reference; }
-  std::string_view Name() const override { return "reference"; }
-  State Update(InputPair pair, double first, double second) const override;
+public:
+    ModelKind Kind() const override { return ModelKind::Reference; }
+    std::string_view Name() const override { return "reference"; }
+    State Update(InputPair pair, double first, double second) const override;
 };
 
-}  // namespace thermo
+} // namespace thermo

@@ -19,4 +19,4 @@ void RequireFiniteInputs(InputPair pair, double first, double second);
 // whatever a later change to them does.
 void RequireFiniteState(const State& state, InputPair pair, double first, double second);
 
-}  // namespace thermo
+} // namespace thermo

@@ -29,7 +29,7 @@ QFont TahomaFont(int pixelSize, bool bold)
 TPictureDialog::Frame AboutFrame()
 {
     return {QStringLiteral("About"), QStringLiteral("About..."), QSize(392, 492),
-            QRect(-8, 0, 417, 417)};
+        QRect(-8, 0, 417, 417)};
 }
 
 QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& text)
@@ -85,12 +85,12 @@ void TAbout::CreateAuthorship()
     Label1->move(kAuthorshipPosition);
     Label1->adjustSize();
 
-    Label2 = CreateLabel(this, QStringLiteral("Label2"),
-                         QStringLiteral("Расчёт свойств аммиака и p–h диаграмма"));
+    Label2 = CreateLabel(
+        this, QStringLiteral("Label2"), QStringLiteral("Расчёт свойств аммиака и p–h диаграмма"));
     Label2->setFont(TahomaFont(11, false));
     SetTextColour(Label2, QColor(0, 0, 255));
-    const int baselineShift =
-        QFontMetrics(Label1->font()).ascent() - QFontMetrics(Label2->font()).ascent();
+    const int baselineShift
+        = QFontMetrics(Label1->font()).ascent() - QFontMetrics(Label2->font()).ascent();
     Label2->move(kAuthorshipTextX, kAuthorshipPosition.y() + baselineShift);
     Label2->adjustSize();
 }

@@ -25,8 +25,8 @@ thermo::ModelKind StoredModel()
 
 void StoreModel(thermo::ModelKind kind)
 {
-    Settings().setValue(kModelKey,
-                        kind == thermo::ModelKind::Reference ? kReferenceName : kClassicName);
+    Settings().setValue(
+        kModelKey, kind == thermo::ModelKind::Reference ? kReferenceName : kClassicName);
 }
 
 bool StoredSwitch(const QString& name)

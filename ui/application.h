@@ -14,8 +14,7 @@ bool RunHandler(const std::function<void()>& handler);
 // A handler to connect to a signal, run guarded inside it: an error that
 // unwound through Qt's own code, built without exception cleanups, would
 // leave the event's temporaries and the control's state behind.
-template <typename Owner>
-auto Guarded(Owner* owner, void (Owner::*handler)())
+template <typename Owner> auto Guarded(Owner* owner, void (Owner::*handler)())
 {
     return [owner, handler] { RunHandler([owner, handler] { (owner->*handler)(); }); };
 }
@@ -24,8 +23,7 @@ auto Guarded(Owner* owner, void (Owner::*handler)())
 // calls, is delivered through notify(), which runs it with RunHandler: an
 // error in one handler is reported once and the program goes on with the
 // next event.
-class TApplication : public QApplication
-{
+class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
 

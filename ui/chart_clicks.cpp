@@ -8,7 +8,6 @@
 #include "ui/format_significant.h"
 #include "ui/number_edit.h"
 
-
 void TForm1::CreateChartReadout()
 {
     ChartReadout1 = new ChartReadout(

@@ -68,11 +68,11 @@ std::optional<thermo::State> StateOnChart(thermo::ModelKind kind, double p, doub
 
 QString ReadoutText(const ChartPoint& point)
 {
-    QStringList lines{Line(u"p"_s, point.p, kDigits, u"[Bar]"_s),
-                      Line(u"h"_s, point.h, kDigits, u"[kJ/kg]"_s)};
+    QStringList lines {
+        Line(u"p"_s, point.p, kDigits, u"[Bar]"_s), Line(u"h"_s, point.h, kDigits, u"[kJ/kg]"_s)};
     if (const std::optional<thermo::State>& state = point.state) {
         lines << Line(u"t"_s, state->T - kKelvinOffset, kTemperatureDigits, u"[C]"_s) + u"  "_s
-                     + Phase(state->phase);
+                + Phase(state->phase);
         if (state->phase == thermo::Phase::TwoPhase && state->x)
             lines << Line(u"x"_s, *state->x, 3, QString());
         if (state->phase != thermo::Phase::TwoPhase) {
@@ -119,7 +119,7 @@ std::optional<ChartPoint> ChartReadout::PointAt(QPoint position) const
     const double p = chart_.LeftAxis()->PixelToValue(position.y());
     if (!(p > 0))
         return std::nullopt;
-    return ChartPoint{p, h, StateOnChart(model_(), p, h)};
+    return ChartPoint {p, h, StateOnChart(model_(), p, h)};
 }
 
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event)

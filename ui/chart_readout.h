@@ -37,8 +37,7 @@ std::optional<thermo::State> StateOnChart(thermo::ModelKind kind, double p, doub
 // dome or s and v in single phase.
 QString ReadoutText(const ChartPoint& point);
 
-class ChartReadout : public QObject
-{
+class ChartReadout : public QObject {
 public:
     using ActiveModel = std::function<thermo::ModelKind()>;
     using Picked = std::function<void(const ChartPoint&)>;

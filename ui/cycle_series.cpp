@@ -14,8 +14,14 @@ constexpr int kPointerSize = 3;
 // The state numbers stand this far above their markers [px].
 constexpr int kNumberOffset = 6;
 
-double Kilo(double h) { return h / 1000; }
-double Bar(double p) { return p / kPascalPerBar; }
+double Kilo(double h)
+{
+    return h / 1000;
+}
+double Bar(double p)
+{
+    return p / kPascalPerBar;
+}
 
 // The points stay in the order given, whatever their enthalpy.
 void KeepOrder(TChartSeries& series)
@@ -90,16 +96,15 @@ CycleSeries::CycleSeries(TChart& chart)
 void CycleSeries::Show(const cycle::CycleResult& result)
 {
     Clear();
-    const auto add = [this](double p, double h) {
-        line_->AddPoint(Kilo(h), Bar(p), QString(), clDefault);
-    };
+    const auto add
+        = [this](double p, double h) { line_->AddPoint(Kilo(h), Bar(p), QString(), clDefault); };
     std::size_t next = 0;
     const cycle::Compressor* compressed = nullptr;
     for (const cycle::CycleState& state : result.states) {
         if (Isentropic(state))
             continue;
-        states_->AddPoint(Kilo(state.h), Bar(state.p), QString::fromStdString(state.number),
-                          clDefault);
+        states_->AddPoint(
+            Kilo(state.h), Bar(state.p), QString::fromStdString(state.number), clDefault);
         const bool pathEnd = compressed && At(state, compressed->path.back());
         compressed = nullptr;
         if (pathEnd)

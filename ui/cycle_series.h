@@ -15,8 +15,7 @@ class TPointSeries;
 //
 // The series belong to the chart; this object only keeps their addresses and
 // must not outlive the chart.
-class CycleSeries
-{
+class CycleSeries {
 public:
     // Adds the two series, empty, on top of the chart's others.
     explicit CycleSeries(TChart& chart);

@@ -37,7 +37,7 @@ enum InputIndex { kT0, kTk, kSuperheat, kSubcooling, kEfficiency, kCapacity, kTm
 
 struct InputSpec {
     const char* name;
-    const char* caption; // translated in the "CycleWindow" context
+    const char* caption;           // translated in the "CycleWindow" context
     std::optional<double> initial; // the field's first text
     bool signedNumber;
     int digits;
@@ -45,19 +45,19 @@ struct InputSpec {
 
 const InputSpec kInputs[kInputCount] = {
     {"CycleT0", QT_TRANSLATE_NOOP("CycleWindow", "Температура кипения t0 [°C]"), -10, true,
-     kTemperatureDigits},
+        kTemperatureDigits},
     {"CycleTk", QT_TRANSLATE_NOOP("CycleWindow", "Температура конденсации tk [°C]"), 35, true,
-     kTemperatureDigits},
-    {"CycleSuperheat", QT_TRANSLATE_NOOP("CycleWindow", "Перегрев пара на всасывании [K]"), 5, false,
-     kDigits},
+        kTemperatureDigits},
+    {"CycleSuperheat", QT_TRANSLATE_NOOP("CycleWindow", "Перегрев пара на всасывании [K]"), 5,
+        false, kDigits},
     {"CycleSubcooling", QT_TRANSLATE_NOOP("CycleWindow", "Переохлаждение жидкости [K]"), 3, false,
-     kDigits},
+        kDigits},
     {"CycleEfficiency", QT_TRANSLATE_NOOP("CycleWindow", "Изоэнтропный КПД компрессора η"), 0.75,
-     false, kDigits},
+        false, kDigits},
     {"CycleCapacity", QT_TRANSLATE_NOOP("CycleWindow", "Холодопроизводительность Q0 [kW]"), 100,
-     false, kDigits},
+        false, kDigits},
     {"CycleTm", QT_TRANSLATE_NOOP("CycleWindow", "Промежуточная температура tm [°C]"), {}, true,
-     kTemperatureDigits},
+        kTemperatureDigits},
 };
 
 QString Translated(const char* text)
@@ -82,11 +82,11 @@ bool Within(double value, double low, double high)
 // 0 < eta <= 1, Q0 > 0, no negative superheat or subcooling. Whether the
 // inputs together give a cycle is the cycle computation's judgement.
 bool InRange(int index, double value, const QList<std::optional<double>>& values,
-             const cycle::ModelLimits& limits)
+    const cycle::ModelLimits& limits)
 {
     const double T = value + kKelvinOffset;
-    const bool saturation =
-        Within(T, limits.min_saturation_temperature, limits.max_saturation_temperature);
+    const bool saturation
+        = Within(T, limits.min_saturation_temperature, limits.max_saturation_temperature);
     switch (index) {
     case kT0:
     case kTk:
@@ -155,9 +155,8 @@ QGroupBox* CycleWindow::CreateInputs()
         auto* field = new NumberEdit;
         field->setObjectName(QString::fromLatin1(spec.name));
         field->setFixedWidth(kFieldWidth);
-        field->SetKeyHook([field, signedNumber = spec.signedNumber](QChar& key) {
-            FilterNumberKey(*field, key, signedNumber);
-        });
+        field->SetKeyHook([field, signedNumber = spec.signedNumber](
+                              QChar& key) { FilterNumberKey(*field, key, signedNumber); });
         if (spec.initial)
             field->setText(FormatSignificant(*spec.initial, spec.digits));
         if (field->objectName() == QLatin1String("CycleTm")) {
@@ -187,9 +186,10 @@ QGroupBox* CycleWindow::CreateFigures(const QString& title, bool twoStage)
         StyleAsOutput(*field);
         const QString caption = Translated(spec.caption);
         const QString unit = QString::fromUtf8(spec.unit);
-        const QString text = unit.isEmpty() ? caption : caption + QStringLiteral(" [") + unit + u']';
+        const QString text
+            = unit.isEmpty() ? caption : caption + QStringLiteral(" [") + unit + u']';
         form->addRow(NewLabel(text, field), field);
-        figures_ << Figure{field, caption, unit, spec.digits, spec.twoStage, spec.value};
+        figures_ << Figure {field, caption, unit, spec.digits, spec.twoStage, spec.value};
     }
     return group;
 }
@@ -291,8 +291,8 @@ void CycleWindow::ShowFigures()
 {
     for (const Figure& figure : std::as_const(figures_)) {
         const bool shown = result_ && (!figure.twoStage || result_->stages == 2);
-        figure.field->setText(shown ? FormatSignificant(figure.value(*result_), figure.digits)
-                                    : QString());
+        figure.field->setText(
+            shown ? FormatSignificant(figure.value(*result_), figure.digits) : QString());
     }
     copy_->setEnabled(result_.has_value());
 }
@@ -308,7 +308,7 @@ void CycleWindow::CopyFigures()
     QList<FigureRow> rows;
     for (const Figure& figure : std::as_const(figures_)) {
         if (!figure.field->text().isEmpty())
-            rows << FigureRow{figure.caption, figure.field->text(), figure.unit};
+            rows << FigureRow {figure.caption, figure.field->text(), figure.unit};
     }
     if (!rows.isEmpty())
         QGuiApplication::clipboard()->setMimeData(FigureTableMimeData(rows));

@@ -20,8 +20,7 @@ class QPushButton;
 class QHideEvent;
 class QShowEvent;
 
-class CycleWindow : public QWidget
-{
+class CycleWindow : public QWidget {
     Q_OBJECT
 
 public:

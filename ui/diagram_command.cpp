@@ -12,7 +12,7 @@
 // added before it.
 void TForm1::Diagramm()
 {
-    std::array<TCustomSeries*, kDiagramCurveNames.size()> targets{};
+    std::array<TCustomSeries*, kDiagramCurveNames.size()> targets {};
     for (std::size_t i = 0; i < targets.size(); ++i) {
         targets[i] = DiagramSeries(*this, kDiagramCurveNames[i]);
         targets[i]->ClearPoints();

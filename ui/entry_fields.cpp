@@ -168,8 +168,7 @@ void TForm1::Edit8Change()
         else
             unreadable = Edit7->text();
     }
-    JudgeAfterPartner(unreadable,
-                      [&] { JudgeVaporTemperature(tmin, ranges.vaporTemperatureMax); });
+    JudgeAfterPartner(unreadable, [&] { JudgeVaporTemperature(tmin, ranges.vaporTemperatureMax); });
 }
 
 void TForm1::JudgeVaporTemperature(double tmin, double tmax)

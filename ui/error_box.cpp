@@ -18,7 +18,7 @@ std::function<void(const QString&)>& Presenter()
 void ShowCriticalMessageBox(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+        QApplication::activeWindow());
     box.exec();
 }
 
@@ -40,7 +40,8 @@ void ShowErrorBox(const QString& message)
         ShowCriticalMessageBox(text);
 }
 
-std::function<void(const QString&)> SetErrorBoxPresenter(std::function<void(const QString&)> presenter)
+std::function<void(const QString&)> SetErrorBoxPresenter(
+    std::function<void(const QString&)> presenter)
 {
     return std::exchange(Presenter(), std::move(presenter));
 }

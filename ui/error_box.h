@@ -18,4 +18,5 @@ void ShowErrorBox(const QString& message);
 // Installs the function that presents the finished text (an empty one
 // restores the message box) and returns the previous one; tests record the
 // text instead of opening a modal box.
-std::function<void(const QString&)> SetErrorBoxPresenter(std::function<void(const QString&)> presenter);
+std::function<void(const QString&)> SetErrorBoxPresenter(
+    std::function<void(const QString&)> presenter);

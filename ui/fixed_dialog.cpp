@@ -20,8 +20,7 @@ void CenterOnDesktop(QWidget& window)
     window.move(qMax(frame.left(), area.left()), qMax(frame.top(), area.top()));
 }
 
-TPictureDialog::TPictureDialog(const Frame& frame, const QString& pictureResource,
-                               QWidget* parent)
+TPictureDialog::TPictureDialog(const Frame& frame, const QString& pictureResource, QWidget* parent)
     : QDialog(parent)
 {
     CreateFrame(frame);
@@ -40,7 +39,7 @@ void TPictureDialog::CreateFrame(const Frame& frame)
     setObjectName(frame.objectName);
     setWindowTitle(frame.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(frame.clientSize);
     setSizeGripEnabled(false);
     setFont(WindowFont());

@@ -7,17 +7,15 @@ namespace {
 TPictureDialog::Frame Form2Frame()
 {
     return {QStringLiteral("Form2"), QStringLiteral("По данным..."), QSize(572, 893),
-            QRect(0, 0, 577, 889)};
+        QRect(0, 0, 577, 889)};
 }
 
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
     : TPictureDialog(Form2Frame(), QStringLiteral(":/pictures/form2.jpg"), parent)
-{
-}
+{ }
 
 TForm2::TForm2(const QByteArray& picture, QWidget* parent)
     : TPictureDialog(Form2Frame(), picture, parent)
-{
-}
+{ }

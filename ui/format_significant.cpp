@@ -30,7 +30,8 @@ QString Fixed(const DecimalDigits& d, QChar decimal)
     if (k <= d.exponent)
         return QLatin1String(d.digits) + QString(d.exponent - k, u'0');
     const auto split = static_cast<std::size_t>(d.exponent);
-    return QLatin1String(d.digits.substr(0, split)) + decimal + QLatin1String(d.digits.substr(split));
+    return QLatin1String(d.digits.substr(0, split)) + decimal
+        + QLatin1String(d.digits.substr(split));
 }
 
 } // namespace

@@ -20,8 +20,7 @@ QString HintShownFor(const QWidget* control);
 // the event queue has run dry; when the text found differs from the current
 // one it becomes current and the change callback runs. Tool-tip requests are
 // swallowed, so no hint or tool-tip ever pops up.
-class HintBar : public QObject
-{
+class HintBar : public QObject {
     Q_OBJECT
 
 public:

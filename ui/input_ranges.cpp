@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr InputRanges kClassicRanges{0.5, 100, -46.51, 124.95, 0.5, 100, -46.51, 226.85, true};
+constexpr InputRanges kClassicRanges {0.5, 100, -46.51, 124.95, 0.5, 100, -46.51, 226.85, true};
 
 InputRanges ReferenceRanges()
 {
@@ -13,15 +13,11 @@ InputRanges ReferenceRanges()
         = thermo::Model(thermo::ModelKind::Reference)
               .Update(thermo::InputPair::TX, reference::kTripleTemperature, 0)
               .p;
-    return {triplePressure / kPascalPerBar,
-            reference::kCriticalPressure / kPascalPerBar,
-            reference::kTripleTemperature - kKelvinOffset,
-            reference::kCriticalTemperature - kKelvinOffset,
-            0.001,
-            reference::kMaximumPressure / kPascalPerBar,
-            reference::kTripleTemperature - kKelvinOffset,
-            reference::kMaximumTemperature - kKelvinOffset,
-            false};
+    return {triplePressure / kPascalPerBar, reference::kCriticalPressure / kPascalPerBar,
+        reference::kTripleTemperature - kKelvinOffset,
+        reference::kCriticalTemperature - kKelvinOffset, 0.001,
+        reference::kMaximumPressure / kPascalPerBar, reference::kTripleTemperature - kKelvinOffset,
+        reference::kMaximumTemperature - kKelvinOffset, false};
 }
 
 } // namespace

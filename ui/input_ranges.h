@@ -3,14 +3,14 @@
 #include "thermo/property_model.h"
 
 struct InputRanges {
-    double saturationPressureMin;     // bar, inclusive
-    double saturationPressureMax;     // bar, inclusive
-    double saturationTemperatureMin;  // degC, inclusive
-    double saturationTemperatureMax;  // degC, inclusive
-    double vaporPressureMin;          // bar, inclusive
-    double vaporPressureMax;          // bar, inclusive
-    double vaporTemperatureMin;       // degC, inclusive
-    double vaporTemperatureMax;       // degC, inclusive
+    double saturationPressureMin;    // bar, inclusive
+    double saturationPressureMax;    // bar, inclusive
+    double saturationTemperatureMin; // degC, inclusive
+    double saturationTemperatureMax; // degC, inclusive
+    double vaporPressureMin;         // bar, inclusive
+    double vaporPressureMax;         // bar, inclusive
+    double vaporTemperatureMin;      // degC, inclusive
+    double vaporTemperatureMax;      // degC, inclusive
     // The classic model has vapour alone: each vapour input is bounded by
     // the saturation line at the other. The reference model takes any
     // single-phase state, liquid and supercritical included.

@@ -85,7 +85,7 @@ bool ReadScanlines(Decoder& d, uchar* bits, qsizetype bytesPerLine)
     const JDIMENSION width = d.info.output_width;
     const int channels = d.info.output_components;
     JSAMPARRAY row = d.info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
-                                              width * static_cast<JDIMENSION>(channels), 1);
+        width * static_cast<JDIMENSION>(channels), 1);
     while (d.info.output_scanline < d.info.output_height) {
         auto* out = reinterpret_cast<QRgb*>(bits + bytesPerLine * d.info.output_scanline);
         jpeg_read_scanlines(&d.info, row, 1);
@@ -112,7 +112,8 @@ struct DecoderRelease {
 QString EmptyAndRaiseLater(QLabel* label, const JpegPictureException& error)
 {
     label->clear();
-    QMetaObject::invokeMethod(label, [error] { throw error; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        label, [error] { throw error; }, Qt::QueuedConnection);
     return QString::fromUtf8(error.what());
 }
 
@@ -120,28 +121,27 @@ QString EmptyAndRaiseLater(QLabel* label, const JpegPictureException& error)
 
 JpegPictureException::JpegPictureException(const std::string& reason)
     : std::runtime_error("Cannot read picture: " + reason)
-{
-}
+{ }
 
 QImage DecodeJpeg(const QByteArray& data)
 {
-    Decoder d{};
+    Decoder d {};
     d.info.err = jpeg_std_error(&d.error.base);
     d.error.base.error_exit = ExitWithMessage;
     d.error.base.emit_message = EmitMessage;
-    DecoderRelease release{d};
+    DecoderRelease release {d};
 
     if (!ReadHeader(d, reinterpret_cast<const unsigned char*>(data.constData()),
-                    static_cast<unsigned long>(data.size())))
+            static_cast<unsigned long>(data.size())))
         Fail(d);
     const long long pixels = static_cast<long long>(d.info.image_width) * d.info.image_height;
     if (pixels > kMaxPixels)
-        throw JpegPictureException("picture too large (" + std::to_string(d.info.image_width) + " x "
-                                   + std::to_string(d.info.image_height) + ")");
+        throw JpegPictureException("picture too large (" + std::to_string(d.info.image_width)
+            + " x " + std::to_string(d.info.image_height) + ")");
     if (!StartDecompress(d))
         Fail(d);
     QImage image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                 QImage::Format_RGB32);
+        QImage::Format_RGB32);
     if (image.isNull())
         throw JpegPictureException("not enough memory for the picture");
     if (!ReadScanlines(d, image.bits(), image.bytesPerLine()))

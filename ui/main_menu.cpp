@@ -113,7 +113,7 @@ void TForm1::CreatePopupMenu()
 
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) { PopupMenu1->popup(Chart1->mapToGlobal(position)); });
+        [this](const QPoint& position) { PopupMenu1->popup(Chart1->mapToGlobal(position)); });
 }
 
 void TForm1::SetInformationWindows(TForm2& form2, TAbout& about)

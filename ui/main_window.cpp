@@ -97,11 +97,8 @@ void TForm1::CreateChart(QWidget* client)
 // vapour group, the read-only outputs included.
 void TForm1::SetTabOrder()
 {
-    QWidget* const order[] = {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,
-                              Edit14, Edit15, Edit16, Edit17, Edit7,  Edit8,
-                              Edit9,  Edit10, Edit11, Edit12, Edit13, Memo1,
-                              CheckBox1};
+    QWidget* const order[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit14, Edit15, Edit16,
+        Edit17, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Memo1, CheckBox1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
-

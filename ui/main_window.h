@@ -28,8 +28,7 @@ class TForm2;
 // filling the rest, and the one-line hint bar along the bottom. The chart's
 // 26 series are members of the window under their own names (bubble, dew_1,
 // ..., Series9), inherited from DiagramSeriesSet.
-class TForm1 : public QMainWindow, public DiagramSeriesSet
-{
+class TForm1 : public QMainWindow, public DiagramSeriesSet {
     Q_OBJECT
 
 public:
@@ -42,14 +41,14 @@ public:
     QFrame* Panel2 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
-    NumberEdit* Edit1 = nullptr;  // saturation pressure input, bar absolute
-    NumberEdit* Edit2 = nullptr;  // saturation temperature input, degC
+    NumberEdit* Edit1 = nullptr; // saturation pressure input, bar absolute
+    NumberEdit* Edit2 = nullptr; // saturation temperature input, degC
     NumberEdit* Edit3 = nullptr;
     NumberEdit* Edit4 = nullptr;
     NumberEdit* Edit5 = nullptr;
     NumberEdit* Edit6 = nullptr;
-    NumberEdit* Edit7 = nullptr;  // vapour pressure input, bar absolute
-    NumberEdit* Edit8 = nullptr;  // vapour temperature input, degC
+    NumberEdit* Edit7 = nullptr; // vapour pressure input, bar absolute
+    NumberEdit* Edit8 = nullptr; // vapour temperature input, degC
     NumberEdit* Edit9 = nullptr;
     NumberEdit* Edit10 = nullptr;
     NumberEdit* Edit11 = nullptr;
@@ -67,14 +66,14 @@ public:
     // separators.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* N1 = nullptr;
-    QAction* N6 = nullptr;  // "Экспорт изображения"
-    QAction* N7 = nullptr;  // separator
-    QAction* N8 = nullptr;  // "Закрыть"
+    QAction* N6 = nullptr; // "Экспорт изображения"
+    QAction* N7 = nullptr; // separator
+    QAction* N8 = nullptr; // "Закрыть"
     QMenu* N2 = nullptr;
-    QAction* About1 = nullptr;  // "По данным..."
-    QAction* N4 = nullptr;  // separator
-    QAction* About2 = nullptr;  // "About..."
-    QAction* N5 = nullptr;  // separator, never shown at the end of the menu
+    QAction* About1 = nullptr; // "По данным..."
+    QAction* N4 = nullptr;     // separator
+    QAction* About2 = nullptr; // "About..."
+    QAction* N5 = nullptr;     // separator, never shown at the end of the menu
     // "Модель" (Model1): the classic correlations or the reference
     // equations, one of the two checked.
     QMenu* Model1 = nullptr;

@@ -27,8 +27,8 @@ void ShowMessageBox(const QString& text)
         box.exec();
 }
 
-std::function<void(QMessageBox&)>
-SetMessageBoxPresenter(std::function<void(QMessageBox&)> presenter)
+std::function<void(QMessageBox&)> SetMessageBoxPresenter(
+    std::function<void(QMessageBox&)> presenter)
 {
     return std::exchange(Presenter(), std::move(presenter));
 }

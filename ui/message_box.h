@@ -13,5 +13,5 @@ void ShowMessageBox(const QString& text);
 // Installs the function that presents the finished box (an empty one
 // restores the modal exec) and returns the previous one; tests look at the
 // box instead of waiting for a user.
-std::function<void(QMessageBox&)>
-SetMessageBoxPresenter(std::function<void(QMessageBox&)> presenter);
+std::function<void(QMessageBox&)> SetMessageBoxPresenter(
+    std::function<void(QMessageBox&)> presenter);

@@ -22,13 +22,13 @@ void TForm1::CreateModelMenu()
     ClassicModel1 = Model1->addAction(tr("Классическая модель"));
     ClassicModel1->setObjectName(QStringLiteral("ClassicModel1"));
     SetHint(*ClassicModel1,
-            tr("Классическая модель/ корреляции линии насыщения, уравнение состояния пара, "
-               "свойства насыщенной жидкости; энтропия на 2,985 кДж/(кг К) выше, чем по IIR"));
+        tr("Классическая модель/ корреляции линии насыщения, уравнение состояния пара, "
+           "свойства насыщенной жидкости; энтропия на 2,985 кДж/(кг К) выше, чем по IIR"));
     ReferenceModel1 = Model1->addAction(tr("Эталонная модель"));
     ReferenceModel1->setObjectName(QStringLiteral("ReferenceModel1"));
     SetHint(*ReferenceModel1,
-            tr("Эталонная модель/ уравнение состояния Gao et al. 2023, вязкость и "
-               "теплопроводность Monogenidou et al. 2018; энтальпия и энтропия по IIR"));
+        tr("Эталонная модель/ уравнение состояния Gao et al. 2023, вязкость и "
+           "теплопроводность Monogenidou et al. 2018; энтальпия и энтропия по IIR"));
 
     auto* choice = new QActionGroup(Model1);
     for (QAction* item : {ClassicModel1, ReferenceModel1}) {
@@ -38,9 +38,9 @@ void TForm1::CreateModelMenu()
     model_ = StoredModel();
     (model_ == thermo::ModelKind::Classic ? ClassicModel1 : ReferenceModel1)->setChecked(true);
     connect(ClassicModel1, &QAction::triggered, this,
-            [this] { RunHandler([this] { SetActiveModel(thermo::ModelKind::Classic); }); });
+        [this] { RunHandler([this] { SetActiveModel(thermo::ModelKind::Classic); }); });
     connect(ReferenceModel1, &QAction::triggered, this,
-            [this] { RunHandler([this] { SetActiveModel(thermo::ModelKind::Reference); }); });
+        [this] { RunHandler([this] { SetActiveModel(thermo::ModelKind::Reference); }); });
 }
 
 void TForm1::SetActiveModel(thermo::ModelKind kind)

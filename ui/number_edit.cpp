@@ -21,7 +21,7 @@ constexpr QChar kDelete = u'\x7F';
 bool IsEditingShortcut(const QKeyEvent& event)
 {
     for (const auto key : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
-                           QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+             QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
         if (event.matches(key))
             return true;
     return false;
@@ -106,7 +106,9 @@ void NumberEdit::AsUserInput(const std::function<void()>& edit)
 {
     struct Counted {
         int& count;
-        explicit Counted(int& c) : count(++c) {}
+        explicit Counted(int& c)
+            : count(++c)
+        { }
         ~Counted() { --count; }
     } counted(userInput_);
     edit();
@@ -210,7 +212,7 @@ void NumberEdit::dropEvent(QDropEvent* event)
     QMimeData fitting;
     fitting.setText(event->mimeData()->text().left(Room()));
     QDropEvent limited(event->position(), event->possibleActions(), &fitting, event->buttons(),
-                       event->modifiers());
+        event->modifiers());
     AsUserInput([&] { QLineEdit::dropEvent(&limited); });
     event->setDropAction(limited.dropAction());
     event->setAccepted(limited.isAccepted());

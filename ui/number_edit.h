@@ -8,8 +8,8 @@
 // Background colours of an entry field. The colour is the field's validity
 // flag: red while the entry is rejected, white when it is accepted or not yet
 // judged; the commands read it.
-inline const QColor kFieldWhite{255, 255, 255};
-inline const QColor kFieldRed{255, 0, 0};
+inline const QColor kFieldWhite {255, 255, 255};
+inline const QColor kFieldRed {255, 0, 0};
 
 // A single-line edit field with a settable background colour and a key hook.
 //
@@ -28,8 +28,7 @@ inline const QColor kFieldRed{255, 0, 0};
 // taken as a paste: the field takes the focus first and counts as focused
 // while the dropped text goes in, so that the change handling treats it as
 // the user's input.
-class NumberEdit : public QLineEdit
-{
+class NumberEdit : public QLineEdit {
 public:
     using KeyHook = std::function<void(QChar& key)>;
 

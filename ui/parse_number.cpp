@@ -10,8 +10,7 @@ namespace {
 
 // The accepted text brought into the neutral form "-123.456e-7" that
 // std::from_chars reads independently of the C locale.
-struct NormalisedNumber
-{
+struct NormalisedNumber {
     std::string text;
     // Decimal exponent E of the value written as 0.d1d2... x 10^E; when the
     // value is out of a double's range, its sign tells overflow from underflow.
@@ -104,8 +103,7 @@ EConvertError::EConvertError(const QString& text)
     : std::runtime_error(
         QString(u'\'' + text + QStringLiteral("' is not a valid floating point value"))
             .toStdString())
-{
-}
+{ }
 
 double ParseNumber(const QString& text)
 {

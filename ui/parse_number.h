@@ -6,8 +6,7 @@
 
 // A text that does not read as a number. The message names the whole text:
 // "'<text>' is not a valid floating point value".
-class EConvertError : public std::runtime_error
-{
+class EConvertError : public std::runtime_error {
 public:
     explicit EConvertError(const QString& text);
 };

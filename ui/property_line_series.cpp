@@ -50,8 +50,7 @@ QString LabelText(const FamilyStyle& style, double value)
 // Maps (h, p) to the chart's pixels, from the axes' last ranges or, before
 // the first paint, from the data's box; the label placement needs no more
 // than that.
-class PixelEstimate
-{
+class PixelEstimate {
 public:
     PixelEstimate(const TChart& chart, thermo::ModelKind kind)
     {
@@ -87,24 +86,24 @@ private:
 // The first place along the line whose label box stays inside the plot and
 // clear of the boxes already taken.
 bool PlaceLabel(const PropertyLine& line, const QSizeF& size, const PixelEstimate& pixels,
-                std::vector<QRectF>& taken, double& h, double& p)
+    std::vector<QRectF>& taken, double& h, double& p)
 {
-    std::vector<std::pair<double, double>> places{{line.label_h, line.label_p}};
+    std::vector<std::pair<double, double>> places {{line.label_h, line.label_p}};
     for (double fraction : kLabelPlaces) {
-        const std::size_t i = std::min(line.h.size() - 1,
-                                       static_cast<std::size_t>(fraction * (line.h.size() - 1)));
+        const std::size_t i
+            = std::min(line.h.size() - 1, static_cast<std::size_t>(fraction * (line.h.size() - 1)));
         places.emplace_back(line.h[i], line.p[i]);
     }
     const QRectF inside = pixels.Plot().adjusted(kLabelGap, kLabelGap, -kLabelGap, -kLabelGap);
     for (const auto& [ph, pp] : places) {
         const QPointF centre = pixels.At(ph, pp);
         const QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
-                         size.width(), size.height());
+            size.width(), size.height());
         const QRectF spaced = box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
         if (!inside.contains(box))
             continue;
         if (std::any_of(taken.begin(), taken.end(),
-                        [&](const QRectF& other) { return other.intersects(spaced); }))
+                [&](const QRectF& other) { return other.intersects(spaced); }))
             continue;
         taken.push_back(box);
         h = ph;
@@ -117,8 +116,8 @@ bool PlaceLabel(const PropertyLine& line, const QSizeF& size, const PixelEstimat
 TLineSeries* NewLine(const FamilyStyle& style, const PropertyLine& line)
 {
     auto* series = new TLineSeries;
-    series->SetName(u"line_"_s + QString::fromUtf16(style.name) + u'_'
-                    + QString::number(line.value, 'g', 6));
+    series->SetName(
+        u"line_"_s + QString::fromUtf16(style.name) + u'_' + QString::number(line.value, 'g', 6));
     series->SetSeriesColor(style.colour);
     series->LinePen().SetWidth(1);
     series->LinePen().SetStyle(style.dash);
@@ -160,8 +159,7 @@ TPointSeries* NewLabels(const FamilyStyle& style)
 PropertyLineSeries::PropertyLineSeries(TChart& chart, TChartSeries* firstMark)
     : chart_(chart)
     , firstMark_(firstMark)
-{
-}
+{ }
 
 void PropertyLineSeries::RemoveAll()
 {
@@ -182,8 +180,8 @@ void PropertyLineSeries::Show(thermo::ModelKind kind, const LineFamilies& famili
     // so that they are drawn over them.
     std::vector<std::unique_ptr<TChartSeries>> marks;
     bool reached = false;
-    for (TChartSeries* series : std::vector<TChartSeries*>(chart_.SeriesList().begin(),
-                                                           chart_.SeriesList().end())) {
+    for (TChartSeries* series :
+        std::vector<TChartSeries*>(chart_.SeriesList().begin(), chart_.SeriesList().end())) {
         reached = reached || series == firstMark_;
         if (reached) {
             chart_.RemoveSeries(series);

@@ -19,8 +19,7 @@ struct LineFamilies {
     bool Any() const { return isentropes || isochores || quality; }
 };
 
-class PropertyLineSeries
-{
+class PropertyLineSeries {
 public:
     // The lines go into chart's list just before firstMark, the first of
     // the series that mark the states.

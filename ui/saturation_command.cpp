@@ -78,8 +78,8 @@ QString Optional(const std::optional<double>& value)
 
 // The saturated liquid and vapour on the reference model: specific volume,
 // viscosity and conductivity, liquid before vapour for each property.
-void WriteReferenceVolumesAndTransport(TForm1& form, const thermo::State& liquid,
-                                       const thermo::State& vapour)
+void WriteReferenceVolumesAndTransport(
+    TForm1& form, const thermo::State& liquid, const thermo::State& vapour)
 {
     form.Edit4->setText(Optional(liquid.v));
     form.Edit15->setText(Optional(vapour.v));
@@ -97,8 +97,8 @@ void TForm1::Clear_sat()
 {
     for (NumberEdit* output : {Edit3, Edit4, Edit5, Edit6, Edit14, Edit15, Edit16, Edit17})
         output->setText(QString());
-    for (TChartSeries* marks : std::initializer_list<TChartSeries*>{Series1, Series3, Series4,
-                                                                    Series5, Series6})
+    for (TChartSeries* marks :
+        std::initializer_list<TChartSeries*> {Series1, Series3, Series4, Series5, Series6})
         marks->ClearPoints();
 }
 

@@ -41,13 +41,12 @@ bool LacksValue(const NumberEdit& field)
 // the anchor along the pressure to the state and down to the foot.
 void AddStateMarks(TForm1& form, double p, double T, double h)
 {
-    form.Series2->AddPoint(h, Bar(p),
-                           FormatSignificant(T - kKelvinOffset, kTemperatureDigits) + u" [C]"_s,
-                           clDefault);
-    form.Series7->AddPoint(kLeftAnchor, Bar(p),
-                           FormatSignificant(Bar(p), kValueDigits) + u" [Bar]"_s, clDefault);
-    form.Series8->AddPoint(h, kFootPressure, FormatSignificant(h, kValueDigits) + u" [kJ/kg]"_s,
-                           clDefault);
+    form.Series2->AddPoint(
+        h, Bar(p), FormatSignificant(T - kKelvinOffset, kTemperatureDigits) + u" [C]"_s, clDefault);
+    form.Series7->AddPoint(
+        kLeftAnchor, Bar(p), FormatSignificant(Bar(p), kValueDigits) + u" [Bar]"_s, clDefault);
+    form.Series8->AddPoint(
+        h, kFootPressure, FormatSignificant(h, kValueDigits) + u" [kJ/kg]"_s, clDefault);
     form.Series9->AddPoint(kLeftAnchor, Bar(p), QString(), clDefault);
     form.Series9->AddPoint(h, Bar(p), QString(), clDefault);
     form.Series9->AddPoint(h, kFootPressure, QString(), clDefault);
@@ -60,8 +59,8 @@ void TForm1::Clear_vap()
 {
     for (NumberEdit* output : {Edit9, Edit10, Edit11, Edit12, Edit13})
         output->setText(QString());
-    for (TChartSeries* marks : std::initializer_list<TChartSeries*>{Series2, Series7, Series8,
-                                                                    Series9})
+    for (TChartSeries* marks :
+        std::initializer_list<TChartSeries*> {Series2, Series7, Series8, Series9})
         marks->ClearPoints();
 }
 
@@ -101,8 +100,8 @@ void TForm1::Calc_VaporReference()
     const double h = state.h.value_or(0) / 1000; // kJ/kg
     Edit9->setText(FormatSignificant(h, kValueDigits));
     AddStateMarks(*this, p, T, h);
-    Edit10->setText(shown(state.s, 1000)); // kJ/(kg K)
-    Edit11->setText(shown(state.v, 1));    // m3/kg
-    Edit12->setText(shown(state.eta, 1));  // Pa s
+    Edit10->setText(shown(state.s, 1000));   // kJ/(kg K)
+    Edit11->setText(shown(state.v, 1));      // m3/kg
+    Edit12->setText(shown(state.eta, 1));    // Pa s
     Edit13->setText(shown(state.lambda, 1)); // W/(m K)
 }

@@ -44,6 +44,6 @@ void TForm1::CreateViewMenu()
 
 void TForm1::ShowPropertyLines()
 {
-    propertyLines_->Show(model_, {Isentropes1->isChecked(), Isochores1->isChecked(),
-                                  QualityLines1->isChecked()});
+    propertyLines_->Show(
+        model_, {Isentropes1->isChecked(), Isochores1->isChecked(), QualityLines1->isChecked()});
 }

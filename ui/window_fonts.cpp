@@ -9,8 +9,8 @@ QFont WindowFont(int pixelSize, QFont::Weight weight)
     // 0.00014753 still fit the 73-pixel output fields; DejaVu Sans is wider.
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                    QStringLiteral("DejaVu Sans")});
+            QStringList {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                QStringLiteral("DejaVu Sans")});
         return true;
     }();
     Q_UNUSED(substituted);

@@ -25,8 +25,7 @@ public:
         image.fill(Qt::white);
     }
 
-    template <class Series>
-    Series* Add(TColor color = clRed)
+    template <class Series> Series* Add(TColor color = clRed)
     {
         auto* series = new Series;
         series->SetSeriesColor(color);

@@ -96,14 +96,11 @@ std::string Describe(const std::vector<std::vector<std::string>>& circles)
 
 TEST(IncludeCircles, AreFoundInASmallGraph)
 {
-    const Graph graph = {{"panel", {"axis", "series"}},
-                         {"axis", {"types"}},
-                         {"series", {"values", "axis"}},
-                         {"values", {"series"}},
-                         {"title", {"marks"}},
-                         {"marks", {"title"}},
-                         {"types", {}}};
-    const std::vector<std::vector<std::string>> expected = {{"series", "values"}, {"marks", "title"}};
+    const Graph graph
+        = {{"panel", {"axis", "series"}}, {"axis", {"types"}}, {"series", {"values", "axis"}},
+            {"values", {"series"}}, {"title", {"marks"}}, {"marks", {"title"}}, {"types", {}}};
+    const std::vector<std::vector<std::string>> expected
+        = {{"series", "values"}, {"marks", "title"}};
     std::vector<std::vector<std::string>> found = Circles(graph);
     std::sort(found.begin(), found.end());
     std::vector<std::vector<std::string>> sortedExpected = expected;
@@ -114,7 +111,8 @@ TEST(IncludeCircles, AreFoundInASmallGraph)
 TEST(IncludeCircles, NoneInsideTheChartEngine)
 {
     const Graph graph = ReadIncludeGraph(R717_CHART_SOURCE_DIR);
-    ASSERT_TRUE(graph.count("chart_axis") && graph.count("axis_panel")) << "chart sources not found";
+    ASSERT_TRUE(graph.count("chart_axis") && graph.count("axis_panel"))
+        << "chart sources not found";
     const auto circles = Circles(graph);
     EXPECT_TRUE(circles.empty()) << Describe(circles);
 }

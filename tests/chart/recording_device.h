@@ -34,21 +34,23 @@ struct RecordedPoints {
 
 struct RecordedText {
     QString text;
-    QRect rect; // device pixels
+    QRect rect;       // device pixels
     double angle = 0; // counter-clockwise on screen, degrees
 };
 
 class RecordingEngine : public QPaintEngine {
 public:
-    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    RecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    { }
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
+    void updateState(const QPaintEngineState&) override { }
     Type type() const override { return QPaintEngine::User; }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+    void drawPath(const QPainterPath&) override { }
 
     void drawLines(const QLine* lines, int count) override
     {
@@ -63,12 +65,12 @@ public:
 
     void drawPoints(const QPoint* points, int count) override
     {
-        RecordedPoints run{{points, points + count}, painter()->pen().color()};
+        RecordedPoints run {{points, points + count}, painter()->pen().color()};
         pointRuns.push_back(std::move(run));
     }
     void drawPoints(const QPointF* points, int count) override
     {
-        RecordedPoints run{{}, painter()->pen().color()};
+        RecordedPoints run {{}, painter()->pen().color()};
         for (int i = 0; i < count; ++i)
             run.points.push_back(points[i].toPoint());
         pointRuns.push_back(std::move(run));
@@ -77,7 +79,8 @@ public:
     void drawTextItem(const QPointF& baseline, const QTextItem& item) override
     {
         const QFontMetrics metrics(item.font());
-        const QRectF frame(baseline.x(), baseline.y() - metrics.ascent(), item.width(), metrics.height());
+        const QRectF frame(
+            baseline.x(), baseline.y() - metrics.ascent(), item.width(), metrics.height());
         const QTransform t = painter()->combinedTransform();
         // QLineF::angle counts counter-clockwise on the y-down screen.
         const double angle = t.map(QLineF(0, 0, 1, 0)).angle();
@@ -101,7 +104,10 @@ private:
 
 class RecordingDevice : public QPaintDevice {
 public:
-    RecordingDevice(int width, int height) : fWidth(width), fHeight(height) {}
+    RecordingDevice(int width, int height)
+        : fWidth(width)
+        , fHeight(height)
+    { }
     ~RecordingDevice() override = default;
 
     QPaintEngine* paintEngine() const override { return &fEngine; }

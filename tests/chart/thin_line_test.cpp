@@ -13,7 +13,7 @@ struct LineCase {
     TPoint to;
 };
 
-class SolidLineTest : public ::testing::TestWithParam<LineCase> {};
+class SolidLineTest : public ::testing::TestWithParam<LineCase> { };
 
 // A solid line sets one pixel per step of its longer extent, starts on its
 // first point, never reaches its last one, and every pixel touches the next.
@@ -35,11 +35,10 @@ TEST_P(SolidLineTest, StepsFromStartAndLeavesOutTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, SolidLineTest,
-                         ::testing::Values(LineCase{"right", {0, 0}, {9, 0}}, LineCase{"left", {9, 2}, {0, 2}},
-                                           LineCase{"up", {3, 9}, {3, 0}}, LineCase{"shallow", {0, 0}, {13, 4}},
-                                           LineCase{"steep_back", {7, 12}, {2, -3}},
-                                           LineCase{"single_point", {5, 5}, {5, 5}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(LineCase {"right", {0, 0}, {9, 0}}, LineCase {"left", {9, 2}, {0, 2}},
+        LineCase {"up", {3, 9}, {3, 0}}, LineCase {"shallow", {0, 0}, {13, 4}},
+        LineCase {"steep_back", {7, 12}, {2, -3}}, LineCase {"single_point", {5, 5}, {5, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PatternCase {
     const char* name;
@@ -47,7 +46,7 @@ struct PatternCase {
     std::vector<int> onSteps; // within the first 26 steps
 };
 
-class PatternTest : public ::testing::TestWithParam<PatternCase> {};
+class PatternTest : public ::testing::TestWithParam<PatternCase> { };
 
 TEST_P(PatternTest, SkipsTheOffRuns)
 {
@@ -67,13 +66,13 @@ std::vector<int> Range(std::initializer_list<std::pair<int, int>> runs)
     return steps;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, PatternTest,
-    ::testing::Values(PatternCase{"small_dots", DashPattern::SmallDots,
-                                  {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}},
-                      PatternCase{"dot", DashPattern::Dot, Range({{0, 2}, {6, 8}, {12, 14}, {18, 20}, {24, 25}})},
-                      PatternCase{"dash", DashPattern::Dash, Range({{0, 17}, {24, 25}})},
-                      PatternCase{"dash_dot", DashPattern::DashDot, Range({{0, 8}, {15, 17}, {24, 25}})}),
+INSTANTIATE_TEST_SUITE_P(Patterns, PatternTest,
+    ::testing::Values(PatternCase {"small_dots", DashPattern::SmallDots,
+                          {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}},
+        PatternCase {
+            "dot", DashPattern::Dot, Range({{0, 2}, {6, 8}, {12, 14}, {18, 20}, {24, 25}})},
+        PatternCase {"dash", DashPattern::Dash, Range({{0, 17}, {24, 25}})},
+        PatternCase {"dash_dot", DashPattern::DashDot, Range({{0, 8}, {15, 17}, {24, 25}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,7 +18,8 @@ void ExpectValues(const std::vector<double>& actual, const std::vector<double>& 
 {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-12 * std::max(1.0, std::fabs(expected[i]))) << "label " << i;
+        EXPECT_NEAR(actual[i], expected[i], 1e-12 * std::max(1.0, std::fabs(expected[i])))
+            << "label " << i;
 }
 
 struct StepCase {
@@ -31,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const StepCase& c)
     return out << "NextLabelStep(" << c.step << ") -> " << c.next;
 }
 
-class NextLabelStepTable : public testing::TestWithParam<StepCase> {};
+class NextLabelStepTable : public testing::TestWithParam<StepCase> { };
 
 // The steps below 1 come out as the doubles nearest 0.2, 0.5, ..., exactly.
 TEST_P(NextLabelStepTable, ClimbsTheOneTwoFiveSequence)
@@ -41,16 +42,15 @@ TEST_P(NextLabelStepTable, ClimbsTheOneTwoFiveSequence)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequence, NextLabelStepTable,
-                         testing::Values(StepCase{1, 2}, StepCase{2, 5}, StepCase{5, 10}, StepCase{10, 20},
-                                         StepCase{20, 50}, StepCase{50, 100}, StepCase{1.5, 2},
-                                         StepCase{3, 5}, StepCase{7, 10}, StepCase{0.1, 0.2},
-                                         StepCase{0.2, 0.5}, StepCase{0.5, 1}, StepCase{5e-3, 0.01},
-                                         StepCase{2e-5, 5e-5}));
+    testing::Values(StepCase {1, 2}, StepCase {2, 5}, StepCase {5, 10}, StepCase {10, 20},
+        StepCase {20, 50}, StepCase {50, 100}, StepCase {1.5, 2}, StepCase {3, 5}, StepCase {7, 10},
+        StepCase {0.1, 0.2}, StepCase {0.2, 0.5}, StepCase {0.5, 1}, StepCase {5e-3, 0.01},
+        StepCase {2e-5, 5e-5}));
 
 // No next step exists for these; the value comes back instead of an endless
 // recursion.
 INSTANTIATE_TEST_SUITE_P(NoNextStep, NextLabelStepTable,
-                         testing::Values(StepCase{0, 0}, StepCase{-1, -1}, StepCase{kInf, kInf}));
+    testing::Values(StepCase {0, 0}, StepCase {-1, -1}, StepCase {kInf, kInf}));
 
 struct CountCase {
     int pixelLength;
@@ -61,11 +61,11 @@ struct CountCase {
 
 std::ostream& operator<<(std::ostream& out, const CountCase& c)
 {
-    return out << c.pixelLength << " px, label " << c.labelSize << " px, separation " << c.separation
-               << "% -> " << c.expected;
+    return out << c.pixelLength << " px, label " << c.labelSize << " px, separation "
+               << c.separation << "% -> " << c.expected;
 }
 
-class LabelCountLimitTable : public testing::TestWithParam<CountCase> {};
+class LabelCountLimitTable : public testing::TestWithParam<CountCase> { };
 
 TEST_P(LabelCountLimitTable, FitsLabelsWithTheirSeparation)
 {
@@ -73,14 +73,13 @@ TEST_P(LabelCountLimitTable, FitsLabelsWithTheirSeparation)
     EXPECT_EQ(LabelCountLimit(c.pixelLength, c.labelSize, c.separation), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LabelCountLimitTable,
-    testing::Values(CountCase{700, 12, 10, 54},  // round(700 / (12 + round(1.2)))
-                    CountCase{700, 12, 0, 58},   // round(58.33)
-                    CountCase{650, 12, 10, 50},  // 650 / 13 exactly
-                    CountCase{700, 12, 50, 39},  // round(700 / 18)
-                    CountCase{700, 0, 10, 1},    // nothing measured: one label
-                    CountCase{5, 12, 10, 0}));   // too short for one label
+INSTANTIATE_TEST_SUITE_P(Cases, LabelCountLimitTable,
+    testing::Values(CountCase {700, 12, 10, 54}, // round(700 / (12 + round(1.2)))
+        CountCase {700, 12, 0, 58},              // round(58.33)
+        CountCase {650, 12, 10, 50},             // 650 / 13 exactly
+        CountCase {700, 12, 50, 39},             // round(700 / 18)
+        CountCase {700, 0, 10, 1},               // nothing measured: one label
+        CountCase {5, 12, 10, 0}));              // too short for one label
 
 struct LabelStepCase {
     double range;
@@ -96,7 +95,7 @@ std::ostream& operator<<(std::ostream& out, const LabelStepCase& c)
                << ", separation " << c.separation << " -> " << c.expected;
 }
 
-class LabelStepTable : public testing::TestWithParam<LabelStepCase> {};
+class LabelStepTable : public testing::TestWithParam<LabelStepCase> { };
 
 TEST_P(LabelStepTable, GivesTheSmallestFittingStep)
 {
@@ -104,34 +103,31 @@ TEST_P(LabelStepTable, GivesTheSmallestFittingStep)
     EXPECT_DOUBLE_EQ(LabelStepFor(c.range, c.maxLabels, c.increment, c.separation), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LabelStepTable,
-    testing::Values(LabelStepCase{1950, 54, 0, 10, 50},  // 1 -> 2 -> 5 -> 10 -> 20 -> 50
-                    LabelStepCase{1, 54, 0, 10, 1},      // a scale from 2 to 3 starts at 1
-                    LabelStepCase{1, 1, 0, 10, 1},
-                    LabelStepCase{1950, 54, 7, 10, 50},   // a desired step too small is enlarged
-                    LabelStepCase{1950, 54, 100, 10, 100},
-                    LabelStepCase{1950, 0, 0, 10, 1e-12}, // too short for one label
-                    LabelStepCase{1950, -3, 0, 10, 1e-12},
-                    LabelStepCase{0, 54, 0, 10, 1e-12},   // an empty scale
-                    LabelStepCase{kInf, 54, 0, 10, 1},    // nothing to fit
-                    LabelStepCase{kNaN, 54, 0, 10, 1e-12}));
+INSTANTIATE_TEST_SUITE_P(Cases, LabelStepTable,
+    testing::Values(LabelStepCase {1950, 54, 0, 10, 50}, // 1 -> 2 -> 5 -> 10 -> 20 -> 50
+        LabelStepCase {1, 54, 0, 10, 1},                 // a scale from 2 to 3 starts at 1
+        LabelStepCase {1, 1, 0, 10, 1},
+        LabelStepCase {1950, 54, 7, 10, 50}, // a desired step too small is enlarged
+        LabelStepCase {1950, 54, 100, 10, 100},
+        LabelStepCase {1950, 0, 0, 10, 1e-12}, // too short for one label
+        LabelStepCase {1950, -3, 0, 10, 1e-12},
+        LabelStepCase {0, 54, 0, 10, 1e-12}, // an empty scale
+        LabelStepCase {kInf, 54, 0, 10, 1},  // nothing to fit
+        LabelStepCase {kNaN, 54, 0, 10, 1e-12}));
 
 // A range below 1 starts at 1e-12 and climbs the 1-2-5 sequence through the
 // powers of ten, from beyond the count limit of 2^31 - 1 steps, to the first
 // step that leaves no more than n labels.
-INSTANTIATE_TEST_SUITE_P(
-    SmallRange, LabelStepTable,
-    testing::Values(LabelStepCase{0.4, 1, 0, 10, 0.5}, LabelStepCase{0.4, 2, 0, 10, 0.2},
-                    LabelStepCase{0.4, 54, 0, 10, 0.01}, LabelStepCase{0.4, 100, 0, 10, 0.005},
-                    LabelStepCase{0.4, 400, 0, 10, 0.001}, LabelStepCase{0.4, 40000000, 0, 10, 1e-8},
-                    LabelStepCase{0.4, 2000000000, 0, 10, 2e-10}));
+INSTANTIATE_TEST_SUITE_P(SmallRange, LabelStepTable,
+    testing::Values(LabelStepCase {0.4, 1, 0, 10, 0.5}, LabelStepCase {0.4, 2, 0, 10, 0.2},
+        LabelStepCase {0.4, 54, 0, 10, 0.01}, LabelStepCase {0.4, 100, 0, 10, 0.005},
+        LabelStepCase {0.4, 400, 0, 10, 0.001}, LabelStepCase {0.4, 40000000, 0, 10, 1e-8},
+        LabelStepCase {0.4, 2000000000, 0, 10, 2e-10}));
 
 // Without a separation no enlarging takes place: the start step stays.
-INSTANTIATE_TEST_SUITE_P(
-    NoSeparation, LabelStepTable,
-    testing::Values(LabelStepCase{1e6, 54, 0, 0, 1}, LabelStepCase{0.4, 54, 0, 0, 1e-12},
-                    LabelStepCase{1950, 54, 7, 0, 7}));
+INSTANTIATE_TEST_SUITE_P(NoSeparation, LabelStepTable,
+    testing::Values(LabelStepCase {1e6, 54, 0, 0, 1}, LabelStepCase {0.4, 54, 0, 0, 1e-12},
+        LabelStepCase {1950, 54, 7, 0, 7}));
 
 TEST(LinearLabelValues, ScaleOf1950On700PixelsGetsFortyLabelsDownward)
 {
@@ -154,10 +150,11 @@ struct LinearCase {
 
 std::ostream& operator<<(std::ostream& out, const LinearCase& c)
 {
-    return out << c.scaleMin << ".." << c.scaleMax << " step " << c.step << (c.roundFirst ? " rounded" : "");
+    return out << c.scaleMin << ".." << c.scaleMax << " step " << c.step
+               << (c.roundFirst ? " rounded" : "");
 }
 
-class LinearLabelTable : public testing::TestWithParam<LinearCase> {};
+class LinearLabelTable : public testing::TestWithParam<LinearCase> { };
 
 TEST_P(LinearLabelTable, RunsFromTheTopDown)
 {
@@ -165,22 +162,21 @@ TEST_P(LinearLabelTable, RunsFromTheTopDown)
     ExpectValues(LinearLabelValues(c.scaleMin, c.scaleMax, c.step, c.roundFirst), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LinearLabelTable,
-    testing::Values(LinearCase{2, 3, 1, true, {3, 2}},
-                    LinearCase{0.5, 9.5, 2, true, {8, 6, 4, 2}},
-                    LinearCase{0.5, 9.5, 2, false, {9.5, 7.5, 5.5, 3.5, 1.5}},
-                    LinearCase{-1, 1, 0.5, true, {1, 0.5, 0, -0.5, -1}},
-                    LinearCase{0, 0.03, 0.01, true, {0.03, 0.02, 0.01, 0}},
-                    LinearCase{0, 0.5, 0.1, true, {0.5, 0.4, 0.3, 0.2, 0.1, 0}},
-                    // An empty chart's scale: the single label 0.
-                    LinearCase{0, 0, 1e-12, true, {0}},
-                    // A step no double near the scale can take: one label, no endless walk.
-                    LinearCase{1e20, 1e20, 1e-12, true, {1e20}},
-                    // 10000 labels or more, or no usable step: none.
-                    LinearCase{0, 1e6, 1, true, {}}, LinearCase{0, 10000, 1, true, {}},
-                    LinearCase{0, 1, 0, true, {}}, LinearCase{0, 1, kNaN, true, {}},
-                    LinearCase{0, kInf, 1, true, {}}, LinearCase{kNaN, 1, 1, true, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LinearLabelTable,
+    testing::Values(LinearCase {2, 3, 1, true, {3, 2}},
+        LinearCase {0.5, 9.5, 2, true, {8, 6, 4, 2}},
+        LinearCase {0.5, 9.5, 2, false, {9.5, 7.5, 5.5, 3.5, 1.5}},
+        LinearCase {-1, 1, 0.5, true, {1, 0.5, 0, -0.5, -1}},
+        LinearCase {0, 0.03, 0.01, true, {0.03, 0.02, 0.01, 0}},
+        LinearCase {0, 0.5, 0.1, true, {0.5, 0.4, 0.3, 0.2, 0.1, 0}},
+        // An empty chart's scale: the single label 0.
+        LinearCase {0, 0, 1e-12, true, {0}},
+        // A step no double near the scale can take: one label, no endless walk.
+        LinearCase {1e20, 1e20, 1e-12, true, {1e20}},
+        // 10000 labels or more, or no usable step: none.
+        LinearCase {0, 1e6, 1, true, {}}, LinearCase {0, 10000, 1, true, {}},
+        LinearCase {0, 1, 0, true, {}}, LinearCase {0, 1, kNaN, true, {}},
+        LinearCase {0, kInf, 1, true, {}}, LinearCase {kNaN, 1, 1, true, {}}));
 
 TEST(LinearLabelValues, JustBelowTheLimitDrawsEveryLabel)
 {
@@ -202,7 +198,7 @@ std::ostream& operator<<(std::ostream& out, const LogCase& c)
     return out << c.scaleMin << ".." << c.scaleMax << " base " << c.base;
 }
 
-class LogarithmicLabelTable : public testing::TestWithParam<LogCase> {};
+class LogarithmicLabelTable : public testing::TestWithParam<LogCase> { };
 
 TEST_P(LogarithmicLabelTable, LabelsThePowersInsideTheScale)
 {
@@ -210,15 +206,14 @@ TEST_P(LogarithmicLabelTable, LabelsThePowersInsideTheScale)
     ExpectValues(LogarithmicLabelValues(c.scaleMin, c.scaleMax, c.base), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LogarithmicLabelTable,
-    testing::Values(LogCase{0.35, 150, 10, {1, 10, 100}}, LogCase{0.1, 150, 10, {0.1, 1, 10, 100}},
-                    LogCase{0.3, 150, 10, {1, 10, 100}}, LogCase{1, 1000, 10, {1, 10, 100, 1000}},
-                    LogCase{0.004, 0.2, 10, {0.01, 0.1}}, LogCase{1, 64, 2, {1, 2, 4, 8, 16, 32, 64}},
-                    LogCase{2, 8, 10, {}},   // inside one decade
-                    LogCase{5, 5, 10, {}},   // an empty scale
-                    LogCase{0, 150, 10, {}}, // not positive: see LogarithmicLabelFloor
-                    LogCase{kNaN, 150, 10, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LogarithmicLabelTable,
+    testing::Values(LogCase {0.35, 150, 10, {1, 10, 100}},
+        LogCase {0.1, 150, 10, {0.1, 1, 10, 100}}, LogCase {0.3, 150, 10, {1, 10, 100}},
+        LogCase {1, 1000, 10, {1, 10, 100, 1000}}, LogCase {0.004, 0.2, 10, {0.01, 0.1}},
+        LogCase {1, 64, 2, {1, 2, 4, 8, 16, 32, 64}}, LogCase {2, 8, 10, {}}, // inside one decade
+        LogCase {5, 5, 10, {}},                                               // an empty scale
+        LogCase {0, 150, 10, {}}, // not positive: see LogarithmicLabelFloor
+        LogCase {kNaN, 150, 10, {}}));
 
 TEST(LogarithmicLabelValues, EndlessScaleStopsWhereThePowersLeaveTheDoubles)
 {
@@ -232,7 +227,7 @@ struct FloorCase {
     double expected;
 };
 
-class LogarithmicFloorTable : public testing::TestWithParam<FloorCase> {};
+class LogarithmicFloorTable : public testing::TestWithParam<FloorCase> { };
 
 TEST_P(LogarithmicFloorTable, ReplacesEndsWithoutALogarithm)
 {
@@ -240,7 +235,7 @@ TEST_P(LogarithmicFloorTable, ReplacesEndsWithoutALogarithm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LogarithmicFloorTable,
-                         testing::Values(FloorCase{0, 0.1}, FloorCase{-3, 1e-10}, FloorCase{0.5, 0.5}));
+    testing::Values(FloorCase {0, 0.1}, FloorCase {-3, 1e-10}, FloorCase {0.5, 0.5}));
 
 struct MinorCase {
     const char* name;
@@ -255,7 +250,7 @@ std::ostream& operator<<(std::ostream& out, const MinorCase& c)
     return out << c.name;
 }
 
-class MinorTickTable : public testing::TestWithParam<MinorCase> {};
+class MinorTickTable : public testing::TestWithParam<MinorCase> { };
 
 // Horizontal map, pixels 0..100. Linear: ticks 20, 40, 60 (gap 20, count 3)
 // put minor ticks 5 pixels apart, one gap's worth beyond each end; values
@@ -276,17 +271,16 @@ int DecadePixel(double v)
     return static_cast<int>(std::lround(50 * std::log10(v)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MinorTickTable,
-    testing::Values(
-        MinorCase{"linear", {20, 40, 60}, 3, false, {15, 65, 10, 70, 5, 75, 35, 30, 25, 55, 50, 45}},
+INSTANTIATE_TEST_SUITE_P(Cases, MinorTickTable,
+    testing::Values(MinorCase {"linear", {20, 40, 60}, 3, false,
+                        {15, 65, 10, 70, 5, 75, 35, 30, 25, 55, 50, 45}},
         // Beyond the ends only what lies strictly inside 0..100 is kept.
-        MinorCase{"linear at the ends", {0, 50, 100}, 1, false, {25, 75}},
-        MinorCase{"one major tick has no interval", {40}, 3, false, {}},
-        MinorCase{"no major ticks", {}, 3, false, {}},
-        MinorCase{"count 0", {20, 40}, 0, false, {}},
-        MinorCase{"logarithmic decade", {0, 50}, 3, true,
-                  {DecadePixel(3.25), DecadePixel(5.5), DecadePixel(7.75)}}));
+        MinorCase {"linear at the ends", {0, 50, 100}, 1, false, {25, 75}},
+        MinorCase {"one major tick has no interval", {40}, 3, false, {}},
+        MinorCase {"no major ticks", {}, 3, false, {}},
+        MinorCase {"count 0", {20, 40}, 0, false, {}},
+        MinorCase {"logarithmic decade", {0, 50}, 3, true,
+            {DecadePixel(3.25), DecadePixel(5.5), DecadePixel(7.75)}}));
 
 // More minor ticks than the map has pixels give what one per pixel gives.
 TEST(MinorTickPositions, CountIsHeldToThePixelLength)
@@ -294,7 +288,8 @@ TEST(MinorTickPositions, CountIsHeldToThePixelLength)
     ScaleMap map;
     map.SetPixels(0, 100);
     map.SetScale(0, 100);
-    EXPECT_EQ(MinorTickPositions({0, 100}, 1000000000, map, 10), MinorTickPositions({0, 100}, 100, map, 10));
+    EXPECT_EQ(MinorTickPositions({0, 100}, 1000000000, map, 10),
+        MinorTickPositions({0, 100}, 100, map, 10));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ const QColor kGrey(128, 128, 128);
 // lines and texts can be read back as numbers.
 struct DrawnChart {
     TChart chart;
-    RecordingDevice device{kWidth, kHeight};
+    RecordingDevice device {kWidth, kHeight};
 
     DrawnChart()
     {
@@ -73,10 +73,11 @@ struct DrawnChart {
     bool HasAxisLine(const TCustomChartAxis& axis) const
     {
         const int at = axis.AxisLinePos();
-        const QLine expected = axis.IsHorizontal() ? QLine(axis.PixelStart(), at, axis.PixelEnd(), at)
-                                                   : QLine(at, axis.PixelStart(), at, axis.PixelEnd());
+        const QLine expected = axis.IsHorizontal()
+            ? QLine(axis.PixelStart(), at, axis.PixelEnd(), at)
+            : QLine(at, axis.PixelStart(), at, axis.PixelEnd());
         return std::any_of(device.Lines().begin(), device.Lines().end(),
-                           [&](const RecordedLine& l) { return IsAxisPen(l) && l.line == expected; });
+            [&](const RecordedLine& l) { return IsAxisPen(l) && l.line == expected; });
     }
 
     // A one-pixel grey line (ticks, grid) from one point towards another.
@@ -84,7 +85,7 @@ struct DrawnChart {
     {
         const std::vector<QPoint> expected = ThinLinePixels(from, to, pattern);
         return std::any_of(device.PointRuns().begin(), device.PointRuns().end(),
-                           [&](const RecordedPoints& r) { return r.color == kGrey && r.points == expected; });
+            [&](const RecordedPoints& r) { return r.color == kGrey && r.points == expected; });
     }
 
     std::vector<const RecordedPoints*> GreyRuns() const
@@ -190,8 +191,8 @@ void AxisDrawingTest::emptyChartLabelsZeroAtCentreAndNoLogarithmicLabels()
 
     QCOMPARE(left.ResolveLabelStyle(), talValue);
     QVERIFY(left.TickPositions().empty());
-    QCOMPARE(bottom.TickPositions(), std::vector<int>{bottom.PixelCenter()});
-    QCOMPARE(c.device.Texts().size(), std::size_t{1});
+    QCOMPARE(bottom.TickPositions(), std::vector<int> {bottom.PixelCenter()});
+    QCOMPARE(c.device.Texts().size(), std::size_t {1});
     const RecordedText& zero = c.device.Texts().front();
     QCOMPARE(zero.text, QStringLiteral("0"));
     QVERIFY(std::abs(zero.rect.x() + zero.rect.width() / 2 - bottom.PixelCenter()) <= 1);
@@ -244,15 +245,16 @@ void AxisDrawingTest::logarithmicDecadeGetsMinorTicksAtEvenValueSteps()
 
     c.Render();
 
-    QCOMPARE(axis.TickPositions(), (std::vector<int>{axis.PixelEnd(), axis.PixelStart()}));
+    QCOMPARE(axis.TickPositions(), (std::vector<int> {axis.PixelEnd(), axis.PixelStart()}));
     const int x = axis.AxisLinePos() - 1;
     std::vector<int> minor;
     for (const RecordedPoints* run : c.GreyRuns()) {
         const int y = run->points.front().y();
-        if (run->points == std::vector<QPoint>{{x, y}, {x - 1, y}})
+        if (run->points == std::vector<QPoint> {{x, y}, {x - 1, y}})
             minor.push_back(y);
     }
-    const std::vector<int> expected{axis.ValueToPixel(3.25), axis.ValueToPixel(5.5), axis.ValueToPixel(7.75)};
+    const std::vector<int> expected {
+        axis.ValueToPixel(3.25), axis.ValueToPixel(5.5), axis.ValueToPixel(7.75)};
     QCOMPARE(minor, expected);
 }
 
@@ -349,12 +351,12 @@ void AxisDrawingTest::tickListStopsAtItsCapacity()
 
     c.Render();
 
-    QCOMPARE(c.device.Texts().size(), std::size_t{9001});
-    QCOMPARE(axis.TickPositions().size(), std::size_t{TCustomChartAxis::MaxTicks});
+    QCOMPARE(c.device.Texts().size(), std::size_t {9001});
+    QCOMPARE(axis.TickPositions().size(), std::size_t {TCustomChartAxis::MaxTicks});
     const int top = c.chart.ChartRect().Top;
     const std::vector<const RecordedPoints*> runs = c.GreyRuns();
     const auto grid = std::count_if(runs.begin(), runs.end(),
-                                    [top](const RecordedPoints* r) { return r->points.front().y() == top; });
+        [top](const RecordedPoints* r) { return r->points.front().y() == top; });
     QCOMPARE(grid, TCustomChartAxis::MaxTicks);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const TRect kPlot{20, 20, 720, 520};
+const TRect kPlot {20, 20, 720, 520};
 
 // A 2-D chart with one line series from (0, 0) to (1000, 1000) on the
 // bottom and left axes, laid out on its own, without painting.
@@ -53,8 +53,8 @@ struct LayoutChart {
     int LeftLabelsRoom()
     {
         const TChartFont& font = chart.LeftAxis()->LabelsFont();
-        return TextWidth(font, FormatFloat(QStringLiteral("#,##0.###"), 1000)) +
-               TextWidth(font, QStringLiteral(" "));
+        return TextWidth(font, FormatFloat(QStringLiteral("#,##0.###"), 1000))
+            + TextWidth(font, QStringLiteral(" "));
     }
 };
 
@@ -113,7 +113,14 @@ void SetExtreme(TChartAxis& axis, Extreme which)
     }
 }
 
-enum SeriesSet { NoSeries, PlainSeries, LabelledSeries, LaterLabelSeries, InactiveSeries, FarAxesSeries };
+enum SeriesSet {
+    NoSeries,
+    PlainSeries,
+    LabelledSeries,
+    LaterLabelSeries,
+    InactiveSeries,
+    FarAxesSeries
+};
 
 } // namespace
 
@@ -157,10 +164,10 @@ void AxisLayoutTest::bottomAxisRoom_data()
     // length, title size, labels size; then the expected room.
     QTest::newRow("title and labels: h + h + 2 + 4")
         << true << true << true << true << true << 2 << 0 << 0 << 1 << 1 << 6;
-    QTest::newRow("no title")
-        << false << true << true << true << true << 2 << 0 << 0 << 0 << 1 << 6;
-    QTest::newRow("no labels")
-        << true << false << true << true << true << 2 << 0 << 0 << 1 << 0 << 6;
+    QTest::newRow("no title") << false << true << true << true << true << 2 << 0 << 0 << 0 << 1
+                              << 6;
+    QTest::newRow("no labels") << true << false << true << true << true << 2 << 0 << 0 << 1 << 0
+                               << 6;
     QTest::newRow("hidden axis pen")
         << true << true << false << true << true << 2 << 0 << 0 << 1 << 1 << 4;
     QTest::newRow("hidden ticks: minor length 2 = pen 2")
@@ -198,8 +205,8 @@ void AxisLayoutTest::bottomAxisRoom()
     axis.SetTitleSize(titleSize);
     axis.SetLabelsSize(labelsSize);
 
-    const int room = titleLines * c.LineHeight(axis.Title().Font()) +
-                     labelLines * c.LineHeight(axis.LabelsFont()) + fixed;
+    const int room = titleLines * c.LineHeight(axis.Title().Font())
+        + labelLines * c.LineHeight(axis.LabelsFont()) + fixed;
     QCOMPARE(c.Layout().Bottom, kPlot.Bottom - room);
 }
 
@@ -325,7 +332,8 @@ void AxisLayoutTest::formatAxisLabel_data()
 
     const QString standard = QStringLiteral("#,##0.###");
     QTest::newRow("grouped") << 1950.0 << standard << false << QStringLiteral("1,950");
-    QTest::newRow("three decimals") << 1234.5678 << standard << false << QStringLiteral("1,234.568");
+    QTest::newRow("three decimals")
+        << 1234.5678 << standard << false << QStringLiteral("1,234.568");
     QTest::newRow("trailing zeros dropped") << 0.5 << standard << false << QStringLiteral("0.5");
     QTest::newRow("below the last decimal") << 0.0004 << standard << false << QStringLiteral("0");
     QTest::newRow("negative") << -2.25 << standard << false << QStringLiteral("-2.25");
@@ -358,14 +366,22 @@ void AxisLayoutTest::resolveLabelStyle_data()
     QTest::addColumn<int>("expected");
 
     QTest::newRow("no series: none") << int(NoSeries) << int(talAuto) << true << int(talNone);
-    QTest::newRow("plain series: values") << int(PlainSeries) << int(talAuto) << true << int(talValue);
-    QTest::newRow("labelled series, bottom: text") << int(LabelledSeries) << int(talAuto) << true << int(talText);
-    QTest::newRow("labelled series, left: values") << int(LabelledSeries) << int(talAuto) << false << int(talValue);
-    QTest::newRow("first label empty: values") << int(LaterLabelSeries) << int(talAuto) << true << int(talValue);
-    QTest::newRow("inactive series: none") << int(InactiveSeries) << int(talAuto) << false << int(talNone);
-    QTest::newRow("series on other axes: none") << int(FarAxesSeries) << int(talAuto) << true << int(talNone);
-    QTest::newRow("set style kept") << int(LabelledSeries) << int(talValue) << true << int(talValue);
-    QTest::newRow("set style kept without series") << int(NoSeries) << int(talMark) << false << int(talMark);
+    QTest::newRow("plain series: values")
+        << int(PlainSeries) << int(talAuto) << true << int(talValue);
+    QTest::newRow("labelled series, bottom: text")
+        << int(LabelledSeries) << int(talAuto) << true << int(talText);
+    QTest::newRow("labelled series, left: values")
+        << int(LabelledSeries) << int(talAuto) << false << int(talValue);
+    QTest::newRow("first label empty: values")
+        << int(LaterLabelSeries) << int(talAuto) << true << int(talValue);
+    QTest::newRow("inactive series: none")
+        << int(InactiveSeries) << int(talAuto) << false << int(talNone);
+    QTest::newRow("series on other axes: none")
+        << int(FarAxesSeries) << int(talAuto) << true << int(talNone);
+    QTest::newRow("set style kept")
+        << int(LabelledSeries) << int(talValue) << true << int(talValue);
+    QTest::newRow("set style kept without series")
+        << int(NoSeries) << int(talMark) << false << int(talMark);
 }
 
 void AxisLayoutTest::resolveLabelStyle()
@@ -379,8 +395,10 @@ void AxisLayoutTest::resolveLabelStyle()
     if (seriesSet != NoSeries) {
         auto* series = new TLineSeries;
         series->SetParentChart(&chart);
-        series->AddPoint(1, 1, seriesSet == LabelledSeries ? QStringLiteral("A") : QString(), clDefault);
-        series->AddPoint(2, 2, seriesSet == LaterLabelSeries ? QStringLiteral("B") : QString(), clDefault);
+        series->AddPoint(
+            1, 1, seriesSet == LabelledSeries ? QStringLiteral("A") : QString(), clDefault);
+        series->AddPoint(
+            2, 2, seriesSet == LaterLabelSeries ? QStringLiteral("B") : QString(), clDefault);
         series->SetActive(seriesSet != InactiveSeries);
         if (seriesSet == FarAxesSeries) {
             series->SetHorizAxis(aTopAxis);

@@ -16,7 +16,10 @@ using AxisReader = std::function<double(TChartAxis&)>;
 // visible pointers does.
 class MarginSeries : public TLineSeries {
 public:
-    MarginSeries(int horizontal, int vertical) : fHorizontal(horizontal), fVertical(vertical) {}
+    MarginSeries(int horizontal, int vertical)
+        : fHorizontal(horizontal)
+        , fVertical(vertical)
+    { }
     void HorizontalMargins(int& left, int& right) override { left = right = fHorizontal; }
     void VerticalMargins(int& top, int& bottom) override { top = bottom = fVertical; }
 
@@ -147,10 +150,9 @@ void TestAxisScale::invalidValueKeepsOldValue_data()
         << AxisSetter([](TChartAxis& a) { a.SetLabelsSeparation(-1); })
         << AxisReader([](TChartAxis& a) { return a.LabelsSeparation(); }) << true
         << QStringLiteral("Labels Separation % must be greater than 0");
-    QTest::newRow("negative increment")
-        << AxisSetter([](TChartAxis& a) { a.SetIncrement(-0.5); })
-        << AxisReader([](TChartAxis& a) { return a.Increment(); }) << true
-        << QStringLiteral("Axis increment must be >= 0");
+    QTest::newRow("negative increment") << AxisSetter([](TChartAxis& a) { a.SetIncrement(-0.5); })
+                                        << AxisReader([](TChartAxis& a) { return a.Increment(); })
+                                        << true << QStringLiteral("Axis increment must be >= 0");
     QTest::newRow("increment not a number")
         << AxisSetter([](TChartAxis& a) { a.SetIncrement(std::nan("")); })
         << AxisReader([](TChartAxis& a) { return a.Increment(); }) << true
@@ -163,14 +165,16 @@ void TestAxisScale::invalidValueKeepsOldValue_data()
         << AxisSetter([](TChartAxis& a) { a.SetMaximum(1); })
         << AxisReader([](TChartAxis& a) { return a.Maximum(); }) << true
         << QStringLiteral("Axis Maximum Value must be >= Minimum");
-    QTest::newRow("labels angle")
-        << AxisSetter([](TChartAxis& a) { a.SetLabelsAngle(360); })
-        << AxisReader([](TChartAxis& a) { return a.LabelsAngle(); }) << false
-        << QStringLiteral("Axis Labels Angle must be between 0 and 359 degrees");
-    QTest::newRow("title angle")
-        << AxisSetter([](TChartAxis& a) { a.Title().SetAngle(-1); })
-        << AxisReader([](TChartAxis& a) { return a.Title().Angle(); }) << false
-        << QStringLiteral("Axis Title Angle must be between 0 and 359 degrees");
+    QTest::newRow("labels angle") << AxisSetter([](TChartAxis& a) { a.SetLabelsAngle(360); })
+                                  << AxisReader([](TChartAxis& a) { return a.LabelsAngle(); })
+                                  << false
+                                  << QStringLiteral(
+                                         "Axis Labels Angle must be between 0 and 359 degrees");
+    QTest::newRow("title angle") << AxisSetter([](TChartAxis& a) { a.Title().SetAngle(-1); })
+                                 << AxisReader([](TChartAxis& a) { return a.Title().Angle(); })
+                                 << false
+                                 << QStringLiteral(
+                                        "Axis Title Angle must be between 0 and 359 degrees");
 }
 
 void TestAxisScale::invalidValueKeepsOldValue()
@@ -208,7 +212,8 @@ void TestAxisScale::logarithmicRefusesNegativeData()
     try {
         left.SetLogarithmic(true);
     } catch (const AxisException& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Logarithmic Axis Min and Max values should be >= 0"));
+        QCOMPARE(QString::fromUtf8(e.what()),
+            QStringLiteral("Logarithmic Axis Min and Max values should be >= 0"));
     }
     // A zero end is accepted, and switching off never fails.
     TChartAxis& bottom = *chart.BottomAxis();

@@ -37,7 +37,8 @@ Painted PaintedPixels(const QImage& image)
 // and a clear brush.
 class CanvasFixture {
 public:
-    CanvasFixture(int width, int height) : image(width, height, QImage::Format_RGB32)
+    CanvasFixture(int width, int height)
+        : image(width, height, QImage::Format_RGB32)
     {
         image.fill(Qt::white);
         canvas.SetUseOffscreenBuffer(false);
@@ -117,54 +118,49 @@ void TestChartCanvas::shapeCoversItsBox_data()
     QTest::addColumn<Drawing>("draw");
     QTest::addColumn<QRect>("box");
     QTest::newRow("frame rect excludes right and bottom")
-        << Drawing([](TChartCanvas3D& c) { c.DrawFrameRect(10, 10, 20, 20); }) << QRect(QPoint(10, 10), QPoint(19, 19));
-    QTest::newRow("filled frame rect without pen")
-        << Drawing([](TChartCanvas3D& c) {
-               c.Pen().Style = psClear;
-               c.Brush() = {clBlack, bsSolid, {}};
-               c.DrawFrameRect(10, 10, 20, 20);
-           })
+        << Drawing([](TChartCanvas3D& c) { c.DrawFrameRect(10, 10, 20, 20); })
         << QRect(QPoint(10, 10), QPoint(19, 19));
-    QTest::newRow("rectangle with depth includes right and bottom")
-        << Drawing([](TChartCanvas3D& c) { c.DrawRectangle3D({10, 10, 20, 20}, 0); }) << QRect(QPoint(10, 10), QPoint(20, 20));
+    QTest::newRow("filled frame rect without pen") << Drawing([](TChartCanvas3D& c) {
+        c.Pen().Style = psClear;
+        c.Brush() = {clBlack, bsSolid, {}};
+        c.DrawFrameRect(10, 10, 20, 20);
+    }) << QRect(QPoint(10, 10), QPoint(19, 19));
+    QTest::newRow("rectangle with depth includes right and bottom") << Drawing(
+        [](TChartCanvas3D& c) {
+            c.DrawRectangle3D({10, 10, 20, 20}, 0);
+        }) << QRect(QPoint(10, 10), QPoint(20, 20));
     QTest::newRow("ellipse excludes right and bottom")
-        << Drawing([](TChartCanvas3D& c) { c.DrawEllipse(2, 2, 11, 9); }) << QRect(QPoint(2, 2), QPoint(10, 8));
+        << Drawing([](TChartCanvas3D& c) { c.DrawEllipse(2, 2, 11, 9); })
+        << QRect(QPoint(2, 2), QPoint(10, 8));
     QTest::newRow("ellipse with depth includes right and bottom")
-        << Drawing([](TChartCanvas3D& c) { c.DrawEllipse3D(2, 2, 11, 9, 7); }) << QRect(QPoint(2, 2), QPoint(11, 9));
-    QTest::newRow("circle marker with a three-pixel ring")
-        << Drawing([](TChartCanvas3D& c) {
-               c.Pen().Width = 3;
-               c.DrawEllipse(6, 6, 15, 15);
-           })
-        << QRect(QPoint(5, 5), QPoint(15, 15));
-    QTest::newRow("polygon includes its vertices")
-        << Drawing([](TChartCanvas3D& c) {
-               const TPoint points[] = {{2, 2}, {10, 2}, {6, 9}};
-               c.DrawPolygon(points);
-           })
-        << QRect(QPoint(2, 2), QPoint(10, 9));
-    QTest::newRow("triangle keeps the vertex of its falling edge")
-        << Drawing([](TChartCanvas3D& c) {
-               const TPoint points[] = {{4, 10}, {10, 10}, {7, 4}};
-               c.DrawPolygon(points);
-           })
-        << QRect(QPoint(4, 4), QPoint(10, 10));
-    QTest::newRow("polygon with depth")
-        << Drawing([](TChartCanvas3D& c) {
-               const TPoint points[] = {{2, 2}, {10, 2}, {6, 9}};
-               c.DrawPolygon3D(points, 3);
-           })
-        << QRect(QPoint(2, 2), QPoint(10, 9));
+        << Drawing([](TChartCanvas3D& c) { c.DrawEllipse3D(2, 2, 11, 9, 7); })
+        << QRect(QPoint(2, 2), QPoint(11, 9));
+    QTest::newRow("circle marker with a three-pixel ring") << Drawing([](TChartCanvas3D& c) {
+        c.Pen().Width = 3;
+        c.DrawEllipse(6, 6, 15, 15);
+    }) << QRect(QPoint(5, 5), QPoint(15, 15));
+    QTest::newRow("polygon includes its vertices") << Drawing([](TChartCanvas3D& c) {
+        const TPoint points[] = {{2, 2}, {10, 2}, {6, 9}};
+        c.DrawPolygon(points);
+    }) << QRect(QPoint(2, 2), QPoint(10, 9));
+    QTest::newRow("triangle keeps the vertex of its falling edge") << Drawing(
+        [](TChartCanvas3D& c) {
+            const TPoint points[] = {{4, 10}, {10, 10}, {7, 4}};
+            c.DrawPolygon(points);
+        }) << QRect(QPoint(4, 4), QPoint(10, 10));
+    QTest::newRow("polygon with depth") << Drawing([](TChartCanvas3D& c) {
+        const TPoint points[] = {{2, 2}, {10, 2}, {6, 9}};
+        c.DrawPolygon3D(points, 3);
+    }) << QRect(QPoint(2, 2), QPoint(10, 9));
     QTest::newRow("segment with depth")
-        << Drawing([](TChartCanvas3D& c) { c.DrawSegment3D(3, 4, 12, 4, 5); }) << QRect(QPoint(3, 4), QPoint(11, 4));
-    QTest::newRow("pixel")
-        << Drawing([](TChartCanvas3D& c) { c.SetPixelColor3D(7, 8, 1, clRed); }) << QRect(QPoint(7, 8), QPoint(7, 8));
-    QTest::newRow("fill area excludes right and bottom")
-        << Drawing([](TChartCanvas3D& c) {
-               c.Brush() = {clBlue, bsSolid, {}};
-               c.FillArea({3, 4, 8, 6});
-           })
-        << QRect(QPoint(3, 4), QPoint(7, 5));
+        << Drawing([](TChartCanvas3D& c) { c.DrawSegment3D(3, 4, 12, 4, 5); })
+        << QRect(QPoint(3, 4), QPoint(11, 4));
+    QTest::newRow("pixel") << Drawing([](TChartCanvas3D& c) { c.SetPixelColor3D(7, 8, 1, clRed); })
+                           << QRect(QPoint(7, 8), QPoint(7, 8));
+    QTest::newRow("fill area excludes right and bottom") << Drawing([](TChartCanvas3D& c) {
+        c.Brush() = {clBlue, bsSolid, {}};
+        c.FillArea({3, 4, 8, 6});
+    }) << QRect(QPoint(3, 4), QPoint(7, 5));
 }
 
 void TestChartCanvas::shapeCoversItsBox()
@@ -203,7 +199,8 @@ void TestChartCanvas::removeClipFreesTheWholeSurface()
 void TestChartCanvas::hiddenPenDrawsNoOutline_data()
 {
     QTest::addColumn<Drawing>("draw");
-    QTest::newRow("frame rect") << Drawing([](TChartCanvas3D& c) { c.DrawFrameRect(2, 2, 12, 12); });
+    QTest::newRow("frame rect") << Drawing(
+        [](TChartCanvas3D& c) { c.DrawFrameRect(2, 2, 12, 12); });
     QTest::newRow("segment") << Drawing([](TChartCanvas3D& c) { c.DrawSegment(1, 1, 12, 9); });
     QTest::newRow("ellipse") << Drawing([](TChartCanvas3D& c) { c.DrawEllipse(2, 2, 12, 12); });
     QTest::newRow("polygon") << Drawing([](TChartCanvas3D& c) {
@@ -244,10 +241,10 @@ void TestChartCanvas::smallDotsSetEveryOtherPixel()
 void TestChartCanvas::bevelFrameInsetsAndColoursItsEdges()
 {
     CanvasFixture f(12, 10);
-    TRect rect{0, 0, 12, 10};
+    TRect rect {0, 0, 12, 10};
     f.canvas.DrawBevelFrame(rect, clRed, clBlue, 2);
     const QImage& image = f.Finish();
-    QCOMPARE(rect, (TRect{2, 2, 10, 8}));
+    QCOMPARE(rect, (TRect {2, 2, 10, 8}));
     const QRgb red = qRgb(255, 0, 0);
     const QRgb blue = qRgb(0, 0, 255);
     QCOMPARE(image.pixel(0, 0), red);
@@ -338,11 +335,12 @@ void TestChartCanvas::frameReusesImageOfSameSize()
     TChartCanvas3D canvas;
     QImage target(80, 60, QImage::Format_RGB32);
     auto frame = [&](int width, int height) {
-        const TRect bounds = canvas.BeginFrame(&target, nullptr, false, {10, 5, 10 + width, 5 + height});
+        const TRect bounds
+            = canvas.BeginFrame(&target, nullptr, false, {10, 5, 10 + width, 5 + height});
         canvas.PresentFrame(&target, nullptr, {10, 5, 10 + width, 5 + height});
         return bounds;
     };
-    QCOMPARE(frame(40, 30), (TRect{0, 0, 40, 30}));
+    QCOMPARE(frame(40, 30), (TRect {0, 0, 40, 30}));
     QCOMPARE(canvas.ImageCreations(), 1);
     frame(40, 30);
     QCOMPARE(canvas.ImageCreations(), 1);
@@ -387,7 +385,7 @@ void TestChartCanvas::bufferingOffDiscardsImage()
     QVERIFY(canvas.OffscreenImage().isNull());
     QVERIFY(canvas.IsDirty());
     // Unbuffered, the frame is the target rectangle itself.
-    QCOMPARE(canvas.BeginFrame(&window, nullptr, false, {3, 4, 20, 20}), (TRect{3, 4, 20, 20}));
+    QCOMPARE(canvas.BeginFrame(&window, nullptr, false, {3, 4, 20, 20}), (TRect {3, 4, 20, 20}));
     canvas.PresentFrame(&window, nullptr, {3, 4, 20, 20});
 }
 

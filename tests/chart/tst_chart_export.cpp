@@ -78,7 +78,7 @@ void TestChartExport::image_hasTheClientSize()
 {
     QFETCH(QSize, size);
     auto chart = MakeChart(size.width(), size.height());
-    QCOMPARE(chart->ExportRect(), (TRect{0, 0, size.width(), size.height()}));
+    QCOMPARE(chart->ExportRect(), (TRect {0, 0, size.width(), size.height()}));
     const QImage image = Export(*chart);
     QCOMPARE(image.size(), size);
 }

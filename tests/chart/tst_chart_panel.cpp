@@ -63,14 +63,14 @@ void TestChartPanel::chartRectFromMargins()
 {
     TChart chart;
     Render(chart, 758, 616);
-    QCOMPARE(chart.ChartRect(), (TRect{23, 25, 735, 591}));
+    QCOMPARE(chart.ChartRect(), (TRect {23, 25, 735, 591}));
     QCOMPARE(chart.ChartWidth(), 712);
     QCOMPARE(chart.ChartHeight(), 566);
     QCOMPARE(chart.ChartXCenter(), 379);
     QCOMPARE(chart.ChartYCenter(), 308);
     chart.SetBorderWidth(2);
     Render(chart, 758, 616);
-    QCOMPARE(chart.ChartRect(), (TRect{25, 27, 733, 589}));
+    QCOMPARE(chart.ChartRect(), (TRect {25, 27, 733, 589}));
 }
 
 void TestChartPanel::titlesMoveTheChartRect_data()
@@ -94,8 +94,9 @@ void TestChartPanel::titlesMoveTheChartRect_data()
         c.Title().Frame().SetVisible(true);
         c.Title().Frame().SetWidth(2);
     }) << 2 << 0 << 2;
-    QTest::newRow("foot") << ChartSetup([](TChart& c) { c.Foot().SetText({QStringLiteral("foot")}); })
-                          << 0 << 1 << 0;
+    QTest::newRow("foot") << ChartSetup([](TChart& c) {
+        c.Foot().SetText({QStringLiteral("foot")});
+    }) << 0 << 1 << 0;
 }
 
 // A title of n lines of height L moves the top from T to T + F + n L + 5 + F
@@ -110,7 +111,8 @@ void TestChartPanel::titlesMoveTheChartRect()
     setup(chart);
     Render(chart, 758, 616);
     const int topGap = topLines > 0 ? topLines * TitleLineHeight(chart, chart.Title()) + 5 : 0;
-    const int bottomGap = bottomLines > 0 ? bottomLines * TitleLineHeight(chart, chart.Foot()) + 5 : 0;
+    const int bottomGap
+        = bottomLines > 0 ? bottomLines * TitleLineHeight(chart, chart.Foot()) + 5 : 0;
     QCOMPARE(chart.ChartRect().Top, 25 + topGap + 2 * frame);
     QCOMPARE(chart.ChartRect().Bottom, 591 - bottomGap);
 }
@@ -195,25 +197,27 @@ void TestChartPanel::axisIsDrawn_data()
         s->SetActive(active);
         s->SetParentChart(&c);
     };
-    QTest::newRow("no series: every visible axis") << ChartSetup([](TChart&) {}) << QStringLiteral("BTLR");
+    QTest::newRow("no series: every visible axis")
+        << ChartSetup([](TChart&) {}) << QStringLiteral("BTLR");
     QTest::newRow("series on bottom and left")
-        << ChartSetup([=](TChart& c) { addSeries(c, aBottomAxis, aLeftAxis, true); }) << QStringLiteral("BL");
-    QTest::newRow("right axis logarithmic without series")
-        << ChartSetup([=](TChart& c) {
-               addSeries(c, aBottomAxis, aLeftAxis, true);
-               c.RightAxis()->SetLogarithmic(true);
-           })
+        << ChartSetup([=](TChart& c) { addSeries(c, aBottomAxis, aLeftAxis, true); })
         << QStringLiteral("BL");
+    QTest::newRow("right axis logarithmic without series") << ChartSetup([=](TChart& c) {
+        addSeries(c, aBottomAxis, aLeftAxis, true);
+        c.RightAxis()->SetLogarithmic(true);
+    }) << QStringLiteral("BL");
     QTest::newRow("series on top and right")
-        << ChartSetup([=](TChart& c) { addSeries(c, aTopAxis, aRightAxis, true); }) << QStringLiteral("TR");
-    QTest::newRow("only inactive series") << ChartSetup([=](TChart& c) {
-        addSeries(c, aBottomAxis, aLeftAxis, false);
-    }) << QStringLiteral("BTLR");
+        << ChartSetup([=](TChart& c) { addSeries(c, aTopAxis, aRightAxis, true); })
+        << QStringLiteral("TR");
+    QTest::newRow("only inactive series")
+        << ChartSetup([=](TChart& c) { addSeries(c, aBottomAxis, aLeftAxis, false); })
+        << QStringLiteral("BTLR");
     QTest::newRow("hidden axis") << ChartSetup([=](TChart& c) {
         addSeries(c, aBothHorizAxis, aLeftAxis, true);
         c.TopAxis()->SetVisible(false);
     }) << QStringLiteral("BL");
-    QTest::newRow("axes off") << ChartSetup([](TChart& c) { c.SetAxisVisible(false); }) << QString();
+    QTest::newRow("axes off") << ChartSetup([](TChart& c) { c.SetAxisVisible(false); })
+                              << QString();
     QTest::newRow("depth axis in 3D") << ChartSetup([](TChart& c) {
         c.SetView3D(true);
         c.DepthAxis()->SetVisible(true);
@@ -229,7 +233,8 @@ void TestChartPanel::axisIsDrawn()
     setup(chart);
     const QString letters = QStringLiteral("BTLRD");
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(chart.AxisIsDrawn(chart.AxisList()[static_cast<std::size_t>(i)]), drawn.contains(letters[i]));
+        QCOMPARE(chart.AxisIsDrawn(chart.AxisList()[static_cast<std::size_t>(i)]),
+            drawn.contains(letters[i]));
 }
 
 void TestChartPanel::panelBevelIsRaised()
@@ -274,7 +279,8 @@ void TestChartPanel::settersRefuseInvalidValues()
             chart.SetChart3DPercent(value);
             QFAIL("no exception");
         } catch (const ChartException& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("3D effect percent must be between 1 and 100"));
+            QCOMPARE(QString::fromUtf8(e.what()),
+                QStringLiteral("3D effect percent must be between 1 and 100"));
         }
     }
     QCOMPARE(chart.Chart3DPercent(), 15);
@@ -291,8 +297,10 @@ void TestChartPanel::multiLineTextExtent_data()
     QTest::addColumn<int>("lines");
     QTest::newRow("one line") << QStringLiteral("abc") << QStringLiteral("abc") << 1;
     QTest::newRow("two lines") << QStringLiteral("ab\rWWW") << QStringLiteral("WWW") << 2;
-    QTest::newRow("empty remainder not counted") << QStringLiteral("WW\ra\r") << QStringLiteral("WW") << 2;
-    QTest::newRow("empty middle line counted") << QStringLiteral("a\r\rb") << QStringLiteral("a") << 3;
+    QTest::newRow("empty remainder not counted")
+        << QStringLiteral("WW\ra\r") << QStringLiteral("WW") << 2;
+    QTest::newRow("empty middle line counted")
+        << QStringLiteral("a\r\rb") << QStringLiteral("a") << 3;
 }
 
 void TestChartPanel::multiLineTextExtent()

@@ -112,7 +112,8 @@ void TestChartPixelRatio::ratioTwoDrawsEachPixelAsATwoByTwoBlock()
             }
         }
     }
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 device pixels differ, %2").arg(differing).arg(first)));
+    QVERIFY2(differing == 0,
+        qPrintable(QStringLiteral("%1 device pixels differ, %2").arg(differing).arg(first)));
 }
 
 // Text is not a blown-up ratio 1 render: some 2 x 2 block of its device
@@ -127,8 +128,9 @@ void TestChartPixelRatio::textIsDrawnOnTheDevicePixels()
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
             const QRgb corner = two.pixel(2 * x, 2 * y);
-            const bool mixed = two.pixel(2 * x + 1, 2 * y) != corner || two.pixel(2 * x, 2 * y + 1) != corner ||
-                               two.pixel(2 * x + 1, 2 * y + 1) != corner;
+            const bool mixed = two.pixel(2 * x + 1, 2 * y) != corner
+                || two.pixel(2 * x, 2 * y + 1) != corner
+                || two.pixel(2 * x + 1, 2 * y + 1) != corner;
             mixedBlocks += mixed ? 1 : 0;
         }
     }

@@ -29,7 +29,9 @@ public:
 
 class CountingSeries : public TLineSeries {
 public:
-    explicit CountingSeries(bool* destroyed) : fDestroyed(destroyed) {}
+    explicit CountingSeries(bool* destroyed)
+        : fDestroyed(destroyed)
+    { }
     ~CountingSeries() override { *fDestroyed = true; }
 
 private:

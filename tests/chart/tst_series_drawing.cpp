@@ -5,20 +5,23 @@
 #include <QPoint>
 #include <QtTest>
 
-
 namespace {
 
 // 40 x 30 pixels, chart rectangle (5, 5, 35, 25), x 0..30 -> 5 + x, y 0..20 -> 25 - y.
 // The series are clipped to x 6..34, y 6..23.
 class SmallChart : public FixedAxesChart {
 public:
-    SmallChart() : FixedAxesChart(40, 30, {5, 5, 35, 25}, 30, 20) {}
+    SmallChart()
+        : FixedAxesChart(40, 30, {5, 5, 35, 25}, 30, 20)
+    { }
 };
 
 // 15 x 15 white pixels for one pointer at (7, 7).
 class PointerImage : public FixedAxesChart {
 public:
-    PointerImage() : FixedAxesChart(15, 15, {0, 0, 15, 15}, 15, 15) {}
+    PointerImage()
+        : FixedAxesChart(15, 15, {0, 0, 15, 15}, 15, 15)
+    { }
 };
 
 void AddPoints(TChartSeries& series, const QList<QPointF>& points)
@@ -66,17 +69,22 @@ void TestSeriesDrawing::visibleRange_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
 
-    QTest::newRow("all inside") << QList<double>{5, 10, 15} << true << false << 0 << 2;
-    QTest::newRow("hidden on the left") << QList<double>{-10, -5, 5, 10} << true << false << 2 << 3;
+    QTest::newRow("all inside") << QList<double> {5, 10, 15} << true << false << 0 << 2;
+    QTest::newRow("hidden on the left")
+        << QList<double> {-10, -5, 5, 10} << true << false << 2 << 3;
     QTest::newRow("first beyond the right edge included")
-        << QList<double>{5, 10, 40, 50} << true << false << 0 << 2;
-    QTest::newRow("point on the right edge ends it") << QList<double>{5, 30, 50} << true << false << 0 << 1;
-    QTest::newRow("point on the left edge starts it") << QList<double>{-5, 0, 5} << true << false << 1 << 2;
-    QTest::newRow("all left") << QList<double>{-20, -10} << true << false << -1 << -1;
-    QTest::newRow("empty") << QList<double>{} << true << false << -1 << -1;
-    QTest::newRow("all right: the first one only") << QList<double>{40, 50} << true << false << 0 << 0;
-    QTest::newRow("unordered list: every point") << QList<double>{-20, 50, -10} << false << false << 0 << 2;
-    QTest::newRow("inverted axis") << QList<double>{-10, 5, 40, 50} << true << true << 1 << 2;
+        << QList<double> {5, 10, 40, 50} << true << false << 0 << 2;
+    QTest::newRow("point on the right edge ends it")
+        << QList<double> {5, 30, 50} << true << false << 0 << 1;
+    QTest::newRow("point on the left edge starts it")
+        << QList<double> {-5, 0, 5} << true << false << 1 << 2;
+    QTest::newRow("all left") << QList<double> {-20, -10} << true << false << -1 << -1;
+    QTest::newRow("empty") << QList<double> {} << true << false << -1 << -1;
+    QTest::newRow("all right: the first one only")
+        << QList<double> {40, 50} << true << false << 0 << 0;
+    QTest::newRow("unordered list: every point")
+        << QList<double> {-20, 50, -10} << false << false << 0 << 2;
+    QTest::newRow("inverted axis") << QList<double> {-10, 5, 40, 50} << true << true << 1 << 2;
 }
 
 void TestSeriesDrawing::visibleRange()
@@ -225,10 +233,10 @@ void TestSeriesDrawing::pointers_drawnOnceEachOverTheirSegments()
         drawn.push_back(index);
         return psRectangle;
     };
-    const QList<QPointF> points{{5, 5}, {10, 15}, {15, 5}, {20, 15}};
+    const QList<QPointF> points {{5, 5}, {10, 15}, {15, 5}, {20, 15}};
     AddPoints(*series, points);
     c.Paint(*series);
-    QCOMPARE(drawn, (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(drawn, (QList<int> {0, 1, 2, 3}));
     // The line runs through every point's centre, the pointer covers it.
     for (const QPointF& p : points)
         QCOMPARE(c.Pixel(5 + int(p.x()), 25 - int(p.y())), Rgb(clYellow));
@@ -248,7 +256,7 @@ void TestSeriesDrawing::offScreenPoint_neighboursJoinedAroundIt_data()
 void TestSeriesDrawing::offScreenPoint_neighboursJoinedAroundIt()
 {
     QFETCH(double, x);
-    const QList<QPointF> points{{5, 5}, {15, 10}, {25, 5}};
+    const QList<QPointF> points {{5, 5}, {15, 10}, {25, 5}};
     SmallChart without;
     auto* plain = without.Add<TLineSeries>();
     plain->Pointer().SetVisible(true);
@@ -373,23 +381,23 @@ void TestSeriesDrawing::margins_data()
     QTest::addColumn<QList<int>>("expected"); // left, right, top, bottom
 
     QTest::newRow("point series, visible pointer")
-        << true << true << 4 << 4 << true << false << 0 << QList<int>{5, 5, 5, 5};
+        << true << true << 4 << 4 << true << false << 0 << QList<int> {5, 5, 5, 5};
     QTest::newRow("line series, hidden pointer")
-        << false << false << 4 << 4 << true << false << 0 << QList<int>{0, 0, 0, 0};
+        << false << false << 4 << 4 << true << false << 0 << QList<int> {0, 0, 0, 0};
     QTest::newRow("point series, hidden pointer")
-        << true << false << 4 << 4 << true << false << 0 << QList<int>{0, 0, 0, 0};
-    QTest::newRow("half sizes 2 x 6") << true << true << 2 << 6 << true << false << 0
-                                      << QList<int>{3, 3, 7, 7};
+        << true << false << 4 << 4 << true << false << 0 << QList<int> {0, 0, 0, 0};
+    QTest::newRow("half sizes 2 x 6")
+        << true << true << 2 << 6 << true << false << 0 << QList<int> {3, 3, 7, 7};
     QTest::newRow("margins not inflated")
-        << true << true << 4 << 4 << false << false << 0 << QList<int>{0, 0, 0, 0};
+        << true << true << 4 << 4 << false << false << 0 << QList<int> {0, 0, 0, 0};
     QTest::newRow("line series, visible pointer")
-        << false << true << 4 << 4 << true << false << 0 << QList<int>{5, 5, 5, 5};
+        << false << true << 4 << 4 << true << false << 0 << QList<int> {5, 5, 5, 5};
     QTest::newRow("stairs of a width-2 line")
-        << false << false << 4 << 4 << true << true << 0 << QList<int>{2, 2, 2, 3};
+        << false << false << 4 << 4 << true << true << 0 << QList<int> {2, 2, 2, 3};
     QTest::newRow("stairs without a line")
-        << true << true << 4 << 4 << true << true << 0 << QList<int>{5, 5, 5, 5};
+        << true << true << 4 << 4 << true << true << 0 << QList<int> {5, 5, 5, 5};
     QTest::newRow("line height") << false << false << 4 << 4 << true << false << 10
-                                 << QList<int>{0, 0, 0, 10};
+                                 << QList<int> {0, 0, 0, 10};
 }
 
 void TestSeriesDrawing::margins()

@@ -10,7 +10,9 @@ namespace {
 // y 0..130 -> 140 - y. The marked point (90, 60) is the pixel (100, 80).
 class MarksChart : public FixedAxesChart {
 public:
-    MarksChart() : FixedAxesChart(200, 150, {10, 10, 190, 140}, 180, 130) {}
+    MarksChart()
+        : FixedAxesChart(200, 150, {10, 10, 190, 140}, 180, 130)
+    { }
 
     // A point series whose pointer is hidden, so that only its mark draws.
     TPointSeries* MarkedPoint(const QString& label = QStringLiteral("A"))
@@ -31,7 +33,8 @@ public:
     int TextWidth(TChartSeries& series, const QString& text)
     {
         chart.ApplyFont(series.Marks().Font());
-        return chart.MultiLineTextExtent(text).Width + chart.Canvas()->MeasureTextWidth(QStringLiteral("W"));
+        return chart.MultiLineTextExtent(text).Width
+            + chart.Canvas()->MeasureTextWidth(QStringLiteral("W"));
     }
 };
 
@@ -89,7 +92,8 @@ void TestSeriesMarks::boxPlacement_data()
     QTest::addColumn<int>("lines");
 
     QTest::newRow("arrow 15 above, frame 1") << 15 << true << 1 << QStringLiteral("A") << 1;
-    QTest::newRow("arrow 0: bottom edge on the point") << 0 << true << 1 << QStringLiteral("A") << 1;
+    QTest::newRow("arrow 0: bottom edge on the point")
+        << 0 << true << 1 << QStringLiteral("A") << 1;
     QTest::newRow("arrow -35: box below") << -35 << true << 1 << QStringLiteral("A") << 1;
     QTest::newRow("hidden frame takes no room") << 15 << false << 1 << QStringLiteral("A") << 1;
     QTest::newRow("two lines, frame 2") << 15 << true << 2 << QStringLiteral("top\rbottom") << 2;
@@ -122,20 +126,23 @@ void TestSeriesMarks::boxPlacement()
     const int bottom = placed->BoxLeftTop.Y + placed->BoxHeight - 1;
     QCOMPARE(bottom, Point.y() - arrowLength);
     QCOMPARE(placed->BoxLeftTop.X + placed->BoxWidth / 2, Point.x());
-    QCOMPARE(placed->AnchorPoint, (TPoint{Point.x(), Point.y()}));
-    QCOMPARE(placed->ArrowTip, (TPoint{Point.x(), Point.y() - arrowLength}));
+    QCOMPARE(placed->AnchorPoint, (TPoint {Point.x(), Point.y()}));
+    QCOMPARE(placed->ArrowTip, (TPoint {Point.x(), Point.y() - arrowLength}));
 
     // The frame's bottom row and the box fill, then the text inside the box.
     const QRgb edge = frameVisible ? Rgb(clBlack) : Rgb(marks.BackColor());
     QCOMPARE(c.Pixel(placed->BoxLeftTop.X, bottom), edge);
-    QCOMPARE(c.Pixel(placed->BoxLeftTop.X + frame / 2 + 1, bottom - frame / 2 - 1), Rgb(marks.BackColor()));
-    const QRect box(placed->BoxLeftTop.X, placed->BoxLeftTop.Y, placed->BoxWidth, placed->BoxHeight);
+    QCOMPARE(c.Pixel(placed->BoxLeftTop.X + frame / 2 + 1, bottom - frame / 2 - 1),
+        Rgb(marks.BackColor()));
+    const QRect box(
+        placed->BoxLeftTop.X, placed->BoxLeftTop.Y, placed->BoxWidth, placed->BoxHeight);
     int textPixels = 0;
     for (int y = 0; y < c.image.height(); ++y)
         for (int x = 0; x < c.image.width(); ++x)
             if (Bluish(c.Pixel(x, y))) {
                 ++textPixels;
-                QVERIFY2(box.contains(x, y), qPrintable(QStringLiteral("text at %1, %2").arg(x).arg(y)));
+                QVERIFY2(
+                    box.contains(x, y), qPrintable(QStringLiteral("text at %1, %2").arg(x).arg(y)));
             }
     QVERIFY(textPixels > 0);
 }
@@ -154,11 +161,13 @@ void TestSeriesMarks::markText_data()
     QTest::newRow("label and value") << int(smsLabelValue) << 1 << Localised("-3,703.703 B");
     QTest::newRow("x value as the axis labels it") << int(smsXValue) << 1 << Localised("2,500.5");
     QTest::newRow("percent") << int(smsPercent) << 0 << QStringLiteral("25 %");
-    QTest::newRow("percent of total") << int(smsPercentTotal) << 1 << Localised("75 % of 4,938.271");
+    QTest::newRow("percent of total")
+        << int(smsPercentTotal) << 1 << Localised("75 % of 4,938.271");
     QTest::newRow("label and percent") << int(smsLabelPercent) << 1 << QStringLiteral("75 % B");
     QTest::newRow("label and percent of total, no label")
         << int(smsLabelPercentTotal) << 0 << Localised("25 % of 4,938.271 1,234.568");
-    QTest::newRow("legend text: value and label") << int(smsLegend) << 1 << Localised("-3,703.703 B");
+    QTest::newRow("legend text: value and label")
+        << int(smsLegend) << 1 << Localised("-3,703.703 B");
 }
 
 void TestSeriesMarks::markText()
@@ -301,7 +310,7 @@ void TestSeriesMarks::placementMemory_customPlacementWins()
 
     c.image.fill(Qt::white);
     c.Paint(*series);
-    QCOMPARE(marks.Positions().Position(0)->BoxLeftTop, (TPoint{20, 100}));
+    QCOMPARE(marks.Positions().Position(0)->BoxLeftTop, (TPoint {20, 100}));
     QCOMPARE(c.PaintedBounds(), QRect(20, 100, custom.BoxWidth, custom.BoxHeight));
     QCOMPARE(c.Pixel(computed.X, computed.Y), Rgb(clWhite));
 

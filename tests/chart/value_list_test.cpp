@@ -14,7 +14,7 @@ struct InsertCase {
     std::vector<double> stored;
 };
 
-class InsertOrderedTest : public ::testing::TestWithParam<InsertCase> {};
+class InsertOrderedTest : public ::testing::TestWithParam<InsertCase> { };
 
 std::vector<double> Values(const TChartValueList& list)
 {
@@ -36,14 +36,14 @@ TEST_P(InsertOrderedTest, InsertsWhereTheOrderPutsTheValue)
     EXPECT_EQ(Values(list), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, InsertOrderedTest,
+INSTANTIATE_TEST_SUITE_P(Orders, InsertOrderedTest,
     ::testing::Values(
         // Equal values keep their insertion order: the second 3 goes after the first.
-        InsertCase{"ascending", loAscending, {5, 3, 4, 3}, {0, 0, 1, 1}, {3, 3, 4, 5}},
-        InsertCase{"ascending_already_sorted", loAscending, {1, 2, 2, 7}, {0, 1, 2, 3}, {1, 2, 2, 7}},
-        InsertCase{"descending", loDescending, {5, 3, 4, 5}, {0, 1, 1, 1}, {5, 5, 4, 3}},
-        InsertCase{"none_appends", loNone, {5, 3, 4, 3}, {0, 1, 2, 3}, {5, 3, 4, 3}}),
+        InsertCase {"ascending", loAscending, {5, 3, 4, 3}, {0, 0, 1, 1}, {3, 3, 4, 5}},
+        InsertCase {
+            "ascending_already_sorted", loAscending, {1, 2, 2, 7}, {0, 1, 2, 3}, {1, 2, 2, 7}},
+        InsertCase {"descending", loDescending, {5, 3, 4, 5}, {0, 1, 1, 1}, {5, 5, 4, 3}},
+        InsertCase {"none_appends", loNone, {5, 3, 4, 3}, {0, 1, 2, 3}, {5, 3, 4, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueListStats, EmptyListHasZeroStatistics)

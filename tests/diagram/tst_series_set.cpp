@@ -20,8 +20,7 @@ constexpr int kAny = -1000;
 
 } // namespace
 
-class TstSeriesSet : public QObject
-{
+class TstSeriesSet : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,7 +35,7 @@ private slots:
     void chartSettings()
     {
         QCOMPARE(chart_->Color(), clWhite);
-        QCOMPARE(chart_->Title().Text(), QStringList{u"R717 Аммиак"_s});
+        QCOMPARE(chart_->Title().Text(), QStringList {u"R717 Аммиак"_s});
         const TChartFont& font = chart_->Title().Font();
         QCOMPARE(font.Name(), u"Arial"_s);
         QCOMPARE(font.Height(), -16);
@@ -98,8 +97,8 @@ private slots:
             QTest::newRow(name) << index << true << colour << width << false << TColor(kAny)
                                 << false << false << TColor(kAny) << false << false << 8;
         };
-        const auto point = [](const char* name, int index, bool pointer, TColor outline,
-                              bool marks, bool styleA, TColor frame, bool arrow, int length) {
+        const auto point = [](const char* name, int index, bool pointer, TColor outline, bool marks,
+                               bool styleA, TColor frame, bool arrow, int length) {
             QTest::newRow(name) << index << false << clFuchsia << kAny << pointer << outline
                                 << marks << styleA << frame << styleA << arrow << length;
         };

@@ -16,14 +16,14 @@ namespace reference {
 namespace {
 
 struct CheckRow {
-  double T;        // K
-  double rho;      // mol/dm3
-  const char* p;   // MPa
-  const char* cv;  // J/(mol K)
-  const char* cp;  // J/(mol K)
-  const char* w;   // m/s
-  const char* h;   // kJ/mol
-  const char* s;   // J/(mol K); empty at zero density, where it is infinite
+    double T;       // K
+    double rho;     // mol/dm3
+    const char* p;  // MPa
+    const char* cv; // J/(mol K)
+    const char* cp; // J/(mol K)
+    const char* w;  // m/s
+    const char* h;  // kJ/mol
+    const char* s;  // J/(mol K); empty at zero density, where it is infinite
 };
 
 const CheckRow kTable7[] = {
@@ -47,38 +47,43 @@ const CheckRow kTable7[] = {
 };
 
 // Half a unit in the last printed digit of `printed`.
-double HalfUnit(const char* printed) {
-  const char* point = std::strchr(printed, '.');
-  const int decimals = point ? static_cast<int>(std::strlen(point + 1)) : 0;
-  return 0.5 * std::pow(10.0, -decimals);
+double HalfUnit(const char* printed)
+{
+    const char* point = std::strchr(printed, '.');
+    const int decimals = point ? static_cast<int>(std::strlen(point + 1)) : 0;
+    return 0.5 * std::pow(10.0, -decimals);
 }
 
-void ExpectPrinted(const char* what, double computed, const char* printed) {
-  SCOPED_TRACE(what);
-  EXPECT_NEAR(computed, std::stod(printed), HalfUnit(printed)) << "printed " << printed;
+void ExpectPrinted(const char* what, double computed, const char* printed)
+{
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(computed, std::stod(printed), HalfUnit(printed)) << "printed " << printed;
 }
 
-class PaperCheckValues : public ::testing::TestWithParam<CheckRow> {};
+class PaperCheckValues : public ::testing::TestWithParam<CheckRow> { };
 
-TEST_P(PaperCheckValues, PropertiesMatchThePrintedDigits) {
-  const CheckRow row = GetParam();
-  const EosProperties e = PropertiesAt(row.T, row.rho * 1e3 * kMolarMass);
-  ExpectPrinted("p [MPa]", e.p / 1e6, row.p);
-  ExpectPrinted("cv [J/(mol K)]", e.cv * kMolarMass, row.cv);
-  ExpectPrinted("cp [J/(mol K)]", e.cp * kMolarMass, row.cp);
-  ExpectPrinted("w [m/s]", e.w, row.w);
-  ExpectPrinted("h [kJ/mol]", (e.h - kIirEnthalpyOffset) * kMolarMass / 1e3, row.h);
-  if (*row.s) ExpectPrinted("s [J/(mol K)]", (e.s - kIirEntropyOffset) * kMolarMass, row.s);
+TEST_P(PaperCheckValues, PropertiesMatchThePrintedDigits)
+{
+    const CheckRow row = GetParam();
+    const EosProperties e = PropertiesAt(row.T, row.rho * 1e3 * kMolarMass);
+    ExpectPrinted("p [MPa]", e.p / 1e6, row.p);
+    ExpectPrinted("cv [J/(mol K)]", e.cv * kMolarMass, row.cv);
+    ExpectPrinted("cp [J/(mol K)]", e.cp * kMolarMass, row.cp);
+    ExpectPrinted("w [m/s]", e.w, row.w);
+    ExpectPrinted("h [kJ/mol]", (e.h - kIirEnthalpyOffset) * kMolarMass / 1e3, row.h);
+    if (*row.s)
+        ExpectPrinted("s [J/(mol K)]", (e.s - kIirEntropyOffset) * kMolarMass, row.s);
 }
 
-std::string RowName(const ::testing::TestParamInfo<CheckRow>& info) {
-  char name[48];
-  std::snprintf(name, sizeof name, "T%.0f_rho%.0f_%03.0f", info.param.T, std::floor(info.param.rho),
-                1000 * (info.param.rho - std::floor(info.param.rho)));
-  return name;
+std::string RowName(const ::testing::TestParamInfo<CheckRow>& info)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "T%.0f_rho%.0f_%03.0f", info.param.T,
+        std::floor(info.param.rho), 1000 * (info.param.rho - std::floor(info.param.rho)));
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(GaoTable7, PaperCheckValues, ::testing::ValuesIn(kTable7), RowName);
 
-}  // namespace
-}  // namespace reference
+} // namespace
+} // namespace reference

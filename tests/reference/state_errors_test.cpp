@@ -17,29 +17,30 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct BadInput {
-  const char* call;
-  std::function<void()> run;
-  const char* message_part;
+    const char* call;
+    std::function<void()> run;
+    const char* message_part;
 };
 
-class RejectedInputs : public ::testing::TestWithParam<BadInput> {};
+class RejectedInputs : public ::testing::TestWithParam<BadInput> { };
 
-TEST_P(RejectedInputs, ThrowStateErrorNamingTheState) {
-  const BadInput& c = GetParam();
-  try {
-    c.run();
-    ADD_FAILURE() << c.call << " returned a state";
-  } catch (const StateError& e) {
-    EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos)
-        << c.call << ": " << e.what();
-  }
+TEST_P(RejectedInputs, ThrowStateErrorNamingTheState)
+{
+    const BadInput& c = GetParam();
+    try {
+        c.run();
+        ADD_FAILURE() << c.call << " returned a state";
+    } catch (const StateError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos)
+            << c.call << ": " << e.what();
+    }
 }
 
 const BadInput kBadInputs[] = {
     {"StateTP(195.48, 1e5)", [] { StateTP(195.48, 1e5); }, "T = 195.48 K is below"},
     {"StateTP(725.01, 1e5)", [] { StateTP(725.01, 1e5); }, "T = 725.01 K is above"},
     {"StateTP(300, 2e9)", [] { StateTP(300, 2e9); },
-     "p = 2e+09 Pa is above the reference model's limit of 1000 MPa"},
+        "p = 2e+09 Pa is above the reference model's limit of 1000 MPa"},
     {"StateTP(300, 1.000001e9)", [] { StateTP(300, 1.000001e9); }, "p = 1e+09 Pa is above"},
     {"StateTP(300, 0)", [] { StateTP(300, 0); }, "p = 0 Pa is not positive"},
     {"StateTP(300, -1)", [] { StateTP(300, -1); }, "p = -1 Pa is not positive"},
@@ -51,7 +52,7 @@ const BadInput kBadInputs[] = {
     {"SaturationByT(NaN)", [] { SaturationByT(kNaN); }, "T = NaN K"},
     {"SaturationByP(6000)", [] { SaturationByP(6000); }, "p = 6000 Pa is below the triple-point"},
     {"SaturationByP(11363401)", [] { SaturationByP(11363401); },
-     "p = 1.13634e+07 Pa is above the critical"},
+        "p = 1.13634e+07 Pa is above the critical"},
     {"SaturationByP(-inf)", [] { SaturationByP(-kInf); }, "p = -inf Pa is not finite"},
     {"StatePX(1e6, 1.01)", [] { StatePX(1e6, 1.01); }, "x = 1.01 is outside"},
     {"StatePX(1e6, -0.1)", [] { StatePX(1e6, -0.1); }, "x = -0.1 is outside"},
@@ -60,15 +61,15 @@ const BadInput kBadInputs[] = {
     {"StateTX(406, 0.5)", [] { StateTX(406, 0.5); }, "T = 406 K is above the critical"},
     {"StateTX(300, 2)", [] { StateTX(300, 2); }, "x = 2 is outside"},
     {"StatePH(1e5, 1e9)", [] { StatePH(1e5, 1e9); },
-     "h = 1e+09 J/kg at p = 100000 Pa lies outside"},
+        "h = 1e+09 J/kg at p = 100000 Pa lies outside"},
     {"StatePH(1e5, -1e9)", [] { StatePH(1e5, -1e9); },
-     "h = -1e+09 J/kg at p = 100000 Pa lies outside"},
+        "h = -1e+09 J/kg at p = 100000 Pa lies outside"},
     {"StatePH(1e9, -1e7)", [] { StatePH(1e9, -1e7); }, "lies outside"},
     {"StatePH(1e3, 1e5)", [] { StatePH(1e3, 1e5); }, "h = 100000 J/kg at p = 1000 Pa lies outside"},
     {"StatePH(1e5, NaN)", [] { StatePH(1e5, kNaN); }, "h = NaN J/kg is not a number"},
     {"StatePH(0, 1e6)", [] { StatePH(0, 1e6); }, "p = 0 Pa is not positive"},
     {"StatePS(1e5, 1e5)", [] { StatePS(1e5, 1e5); },
-     "s = 100000 J/(kg K) at p = 100000 Pa lies outside"},
+        "s = 100000 J/(kg K) at p = 100000 Pa lies outside"},
     {"StatePS(1.2e7, -1e5)", [] { StatePS(1.2e7, -1e5); }, "lies outside"},
     {"StatePS(1e5, inf)", [] { StatePS(1e5, kInf); }, "s = inf J/(kg K) is not finite"},
     {"StatePS(3e9, 1e3)", [] { StatePS(3e9, 1e3); }, "p = 3e+09 Pa is above"},
@@ -84,27 +85,36 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, RejectedInputs, ::testing::ValuesIn(kBadInp
 // At the range's edges and around the critical point every function returns
 // a state whose numbers are all finite.
 struct EdgeInput {
-  const char* call;
-  std::function<State()> run;
+    const char* call;
+    std::function<State()> run;
 };
 
-class EdgeInputs : public ::testing::TestWithParam<EdgeInput> {};
+class EdgeInputs : public ::testing::TestWithParam<EdgeInput> { };
 
-void ExpectFinite(const State& s) {
-  for (double v : {s.T, s.p, s.rho, s.h, s.s, s.u}) EXPECT_TRUE(std::isfinite(v));
-  for (const auto& v : {s.x, s.cp, s.cv, s.w, s.eta, s.lambda}) {
-    EXPECT_TRUE(std::isfinite(v.value_or(0.0)));
-  }
+void ExpectFinite(const State& s)
+{
+    for (double v : {s.T, s.p, s.rho, s.h, s.s, s.u})
+        EXPECT_TRUE(std::isfinite(v));
+    for (const auto& v : {s.x, s.cp, s.cv, s.w, s.eta, s.lambda}) {
+        EXPECT_TRUE(std::isfinite(v.value_or(0.0)));
+    }
 }
 
-TEST_P(EdgeInputs, GiveFiniteStates) {
-  SCOPED_TRACE(GetParam().call);
-  ExpectFinite(GetParam().run());
+TEST_P(EdgeInputs, GiveFiniteStates)
+{
+    SCOPED_TRACE(GetParam().call);
+    ExpectFinite(GetParam().run());
 }
 
 // The critical enthalpy and entropy, for states on the critical isobar.
-double CriticalH() { return SaturationByT(kCriticalTemperature).liquid.h; }
-double CriticalS() { return SaturationByT(kCriticalTemperature).liquid.s; }
+double CriticalH()
+{
+    return SaturationByT(kCriticalTemperature).liquid.h;
+}
+double CriticalS()
+{
+    return SaturationByT(kCriticalTemperature).liquid.s;
+}
 
 const EdgeInput kEdgeInputs[] = {
     {"StateTP(195.49, 1e9)", [] { return StateTP(195.49, 1e9); }},
@@ -113,11 +123,11 @@ const EdgeInput kEdgeInputs[] = {
     {"StateTP(725, 1e-3)", [] { return StateTP(725, 1e-3); }},
     {"StateTP(Tc, pc)", [] { return StateTP(kCriticalTemperature, kCriticalPressure); }},
     {"StateTP(Tc + 1e-9, pc)",
-     [] { return StateTP(kCriticalTemperature + 1e-9, kCriticalPressure); }},
+        [] { return StateTP(kCriticalTemperature + 1e-9, kCriticalPressure); }},
     {"StateTP(Tc - 1e-9, pc)",
-     [] { return StateTP(kCriticalTemperature - 1e-9, kCriticalPressure); }},
+        [] { return StateTP(kCriticalTemperature - 1e-9, kCriticalPressure); }},
     {"StateTP(Tc - 1e-4, pc)",
-     [] { return StateTP(kCriticalTemperature - 1e-4, kCriticalPressure); }},
+        [] { return StateTP(kCriticalTemperature - 1e-4, kCriticalPressure); }},
     {"StateTX(Tc, 0.5)", [] { return StateTX(kCriticalTemperature, 0.5); }},
     {"StateTX(Tc - 1e-6, 0)", [] { return StateTX(kCriticalTemperature - 1e-6, 0); }},
     {"StateTX(Tc - 2e-5, 1)", [] { return StateTX(kCriticalTemperature - 2e-5, 1); }},
@@ -135,5 +145,5 @@ const EdgeInput kEdgeInputs[] = {
 
 INSTANTIATE_TEST_SUITE_P(RangeEdges, EdgeInputs, ::testing::ValuesIn(kEdgeInputs));
 
-}  // namespace
-}  // namespace reference
+} // namespace
+} // namespace reference

@@ -20,8 +20,7 @@
 #include <memory>
 #include <span>
 
-class FormUnderTest
-{
+class FormUnderTest {
 public:
     // Settings of an earlier window are forgotten first: every window under
     // test starts on the classic model with the view's switches off.
@@ -43,7 +42,7 @@ public:
     static void ForgetSettings()
     {
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("r717"),
-                  QStringLiteral("r717"))
+            QStringLiteral("r717"))
             .clear();
     }
 
@@ -69,8 +68,7 @@ public:
 // A Qt Test class whose every test function runs on a new window, shown and
 // active, held in under_. The moc code of this class is compiled into the
 // test that derives from it, by `#include "moc_form_under_test.cpp"`.
-class FormTestCase : public QObject
-{
+class FormTestCase : public QObject {
     Q_OBJECT
 
 protected:
@@ -112,7 +110,8 @@ inline QStringList Marks(const TChartSeries& series)
         marks << QStringLiteral("%1; %2; %3; %4")
                      .arg(series.XValues().ValueAt(i), 0, 'g', 17)
                      .arg(series.YValues().ValueAt(i), 0, 'g', 17)
-                     .arg(series.PointLabel(i), own ? QStringLiteral("own") : QStringLiteral("other"));
+                     .arg(series.PointLabel(i),
+                         own ? QStringLiteral("own") : QStringLiteral("other"));
     }
     return marks;
 }
@@ -149,8 +148,8 @@ inline QStringList Expected(const QList<Point>& points, int copies = 1)
     QList<Point> added;
     for (int i = 0; i < copies; ++i)
         added << points;
-    std::stable_sort(added.begin(), added.end(),
-                     [](const Point& a, const Point& b) { return a.x < b.x; });
+    std::stable_sort(
+        added.begin(), added.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
     QStringList marks;
     for (const Point& point : added)
         marks << QStringLiteral("%1; %2; %3; own")

@@ -38,13 +38,14 @@ std::ostream& operator<<(std::ostream& out, const FuzzCase& c)
     return out << c.name;
 }
 
-constexpr double kExtremes[]
-    = {Limits::max(), Limits::min(), Limits::denorm_min(), 0.0,   -0.0,  1e-4, 1e5,
-       99999.5,       9.99995,       0.000999995,          1e308, 1e-308};
+constexpr double kExtremes[] = {Limits::max(), Limits::min(), Limits::denorm_min(), 0.0, -0.0, 1e-4,
+    1e5, 99999.5, 9.99995, 0.000999995, 1e308, 1e-308};
 
 class Draw {
 public:
-    explicit Draw(std::uint64_t seed) : random_(seed) { }
+    explicit Draw(std::uint64_t seed)
+        : random_(seed)
+    { }
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -173,12 +174,11 @@ TEST_P(FormatSignificantFuzz, TextReadsBackWithinHalfAUnit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Random, FormatSignificantFuzz,
-    testing::Values(FuzzCase{"bit_patterns", Source::kBitPatterns, 0xf5a0001, 100000},
-                    FuzzCase{"log_uniform", Source::kLogUniform, 0xf5a0002, 100000},
-                    FuzzCase{"halves", Source::kHalves, 0xf5a0003, 100000},
-                    FuzzCase{"power_edges", Source::kPowerEdges, 0xf5a0004, 100000}),
+INSTANTIATE_TEST_SUITE_P(Random, FormatSignificantFuzz,
+    testing::Values(FuzzCase {"bit_patterns", Source::kBitPatterns, 0xf5a0001, 100000},
+        FuzzCase {"log_uniform", Source::kLogUniform, 0xf5a0002, 100000},
+        FuzzCase {"halves", Source::kHalves, 0xf5a0003, 100000},
+        FuzzCase {"power_edges", Source::kPowerEdges, 0xf5a0004, 100000}),
     [](const testing::TestParamInfo<FuzzCase>& info) { return std::string(info.param.name); });
 
 } // namespace

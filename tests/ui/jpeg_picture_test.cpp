@@ -23,8 +23,8 @@ constexpr int kTolerance = 10;
 bool Near(QRgb actual, QColor expected)
 {
     return std::abs(qRed(actual) - expected.red()) <= kTolerance
-           && std::abs(qGreen(actual) - expected.green()) <= kTolerance
-           && std::abs(qBlue(actual) - expected.blue()) <= kTolerance;
+        && std::abs(qGreen(actual) - expected.green()) <= kTolerance
+        && std::abs(qBlue(actual) - expected.blue()) <= kTolerance;
 }
 
 // The message of the error that DecodeJpeg raises on the data, or an empty
@@ -52,7 +52,7 @@ std::ostream& operator<<(std::ostream& out, const StoredPictureCase& c)
     return out << c.path;
 }
 
-class StoredPicture : public testing::TestWithParam<StoredPictureCase> {};
+class StoredPicture : public testing::TestWithParam<StoredPictureCase> { };
 
 TEST_P(StoredPicture, DecodesToItsSizeAndColours)
 {
@@ -64,22 +64,23 @@ TEST_P(StoredPicture, DecodesToItsSizeAndColours)
     EXPECT_TRUE(Near(pixel, c.colour)) << QColor(pixel).name().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, StoredPicture,
+INSTANTIATE_TEST_SUITE_P(Pictures, StoredPicture,
     testing::Values(
         // The paper of the title page, left of the title.
-        StoredPictureCase{":/pictures/form2.jpg", 578, 899, QPoint(60, 120), QColor(0xf3, 0xeb, 0xd6)},
+        StoredPictureCase {
+            ":/pictures/form2.jpg", 578, 899, QPoint(60, 120), QColor(0xf3, 0xeb, 0xd6)},
         // The top of the dark blue background gradient.
-        StoredPictureCase{":/pictures/about.jpg", 425, 462, QPoint(5, 5), QColor(0x0b, 0x1e, 0x3a)}));
+        StoredPictureCase {
+            ":/pictures/about.jpg", 425, 462, QPoint(5, 5), QColor(0x0b, 0x1e, 0x3a)}));
 
 // Encodes a flat picture of one colour with libjpeg itself.
-QByteArray EncodeFlat(J_COLOR_SPACE space, int components, std::vector<JSAMPLE> colour,
-                      bool progressive)
+QByteArray EncodeFlat(
+    J_COLOR_SPACE space, int components, std::vector<JSAMPLE> colour, bool progressive)
 {
     constexpr JDIMENSION kWidth = 24;
     constexpr JDIMENSION kHeight = 16;
-    jpeg_compress_struct info{};
-    jpeg_error_mgr error{};
+    jpeg_compress_struct info {};
+    jpeg_error_mgr error {};
     info.err = jpeg_std_error(&error);
     jpeg_create_compress(&info);
     unsigned char* buffer = nullptr;
@@ -121,7 +122,7 @@ std::ostream& operator<<(std::ostream& out, const EncodedCase& c)
     return out << c.name;
 }
 
-class EncodedPicture : public testing::TestWithParam<EncodedCase> {};
+class EncodedPicture : public testing::TestWithParam<EncodedCase> { };
 
 TEST_P(EncodedPicture, DecodesToRgb32)
 {
@@ -131,14 +132,14 @@ TEST_P(EncodedPicture, DecodesToRgb32)
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_EQ(image.size(), QSize(24, 16));
     for (const QPoint p : {QPoint(0, 0), QPoint(23, 15), QPoint(12, 8)})
-        EXPECT_TRUE(Near(image.pixel(p), c.expected)) << QColor(image.pixel(p)).name().toStdString();
+        EXPECT_TRUE(Near(image.pixel(p), c.expected))
+            << QColor(image.pixel(p)).name().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ColourSpaces, EncodedPicture,
-    testing::Values(EncodedCase{"grayscale", JCS_GRAYSCALE, {90}, false, QColor(90, 90, 90)},
-                    EncodedCase{"rgb", JCS_RGB, {200, 40, 20}, false, QColor(200, 40, 20)},
-                    EncodedCase{"progressive", JCS_RGB, {20, 60, 220}, true, QColor(20, 60, 220)}));
+INSTANTIATE_TEST_SUITE_P(ColourSpaces, EncodedPicture,
+    testing::Values(EncodedCase {"grayscale", JCS_GRAYSCALE, {90}, false, QColor(90, 90, 90)},
+        EncodedCase {"rgb", JCS_RGB, {200, 40, 20}, false, QColor(200, 40, 20)},
+        EncodedCase {"progressive", JCS_RGB, {20, 60, 220}, true, QColor(20, 60, 220)}));
 
 // Damaged copies of the About picture, and other data that is no picture.
 QByteArray AboutPicture()
@@ -174,7 +175,7 @@ std::ostream& operator<<(std::ostream& out, const DamageCase& c)
     return out << c.name;
 }
 
-class DamagedPicture : public testing::TestWithParam<DamageCase> {};
+class DamagedPicture : public testing::TestWithParam<DamageCase> { };
 
 TEST_P(DamagedPicture, IsRefusedWithAClearError)
 {
@@ -184,28 +185,32 @@ TEST_P(DamagedPicture, IsRefusedWithAClearError)
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedPicture,
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedPicture,
     testing::Values(
-        DamageCase{"truncated_half", [] { return AboutPicture().left(AboutPicture().size() / 2); },
-                   "Premature end of JPEG file"},
-        DamageCase{"truncated_before_last_bytes", [] { return AboutPicture().chopped(2); },
-                   "Premature end of JPEG file"},
-        DamageCase{"truncated_progressive",
-                   [] { return EncodeFlat(JCS_RGB, 3, {1, 2, 3}, true).chopped(40); },
-                   "Premature end of JPEG file"},
-        DamageCase{"header_only", [] { return AboutPicture().left(300); },
-                   "Premature end of JPEG file"},
-        DamageCase{"garbage_header", [] { return WithGarbageStart(AboutPicture()); },
-                   "Not a JPEG file"},
-        DamageCase{"zero_bytes", [] { return QByteArray(); }, "Empty input file"},
-        DamageCase{"start_marker_only", [] { return QByteArray("\xFF\xD8", 2); },
-                   "Premature end of JPEG file"},
-        DamageCase{"text", [] { return QByteArray("not a picture at all"); }, "Not a JPEG file"},
-        DamageCase{"huge_frame", [] { return WithHugeFrame(AboutPicture()); },
-                   "picture too large (65500 x 65500)"},
-        DamageCase{"cmyk", [] { return EncodeFlat(JCS_CMYK, 4, {0, 0, 0, 0}, false); },
-                   "Unsupported color conversion request"}));
+        DamageCase {"truncated_half", [] { return AboutPicture().left(AboutPicture().size() / 2); },
+            "Premature end of JPEG file"},
+        DamageCase {"truncated_before_last_bytes", [] { return AboutPicture().chopped(2); },
+            "Premature end of JPEG file"},
+        DamageCase {"truncated_progressive",
+            [] {
+                return EncodeFlat(JCS_RGB, 3, {1, 2, 3}, true).chopped(40);
+            },
+            "Premature end of JPEG file"},
+        DamageCase {
+            "header_only", [] { return AboutPicture().left(300); }, "Premature end of JPEG file"},
+        DamageCase {
+            "garbage_header", [] { return WithGarbageStart(AboutPicture()); }, "Not a JPEG file"},
+        DamageCase {"zero_bytes", [] { return QByteArray(); }, "Empty input file"},
+        DamageCase {"start_marker_only", [] { return QByteArray("\xFF\xD8", 2); },
+            "Premature end of JPEG file"},
+        DamageCase {"text", [] { return QByteArray("not a picture at all"); }, "Not a JPEG file"},
+        DamageCase {"huge_frame", [] { return WithHugeFrame(AboutPicture()); },
+            "picture too large (65500 x 65500)"},
+        DamageCase {"cmyk",
+            [] {
+                return EncodeFlat(JCS_CMYK, 4, {0, 0, 0, 0}, false);
+            },
+            "Unsupported color conversion request"}));
 
 TEST(PictureResource, MissingResourceIsAClearError)
 {

@@ -23,7 +23,9 @@ const QString kAlphabet = QStringLiteral("0123456789012345,.+-eE  \t\x01\x7fax\u
 
 class Generator {
 public:
-    explicit Generator(std::uint64_t seed) : random_(seed) { }
+    explicit Generator(std::uint64_t seed)
+        : random_(seed)
+    { }
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool OneIn(int n) { return Below(n) == 0; }
@@ -157,12 +159,11 @@ TEST_P(ParseNumberFuzz, AgreesWithTheReferenceGrammar)
     EXPECT_LT(accepted, c.texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Random, ParseNumberFuzz,
-    testing::Values(FuzzCase{"characters", Shape::kCharacters, 0x5eed0001, 200000},
-                    FuzzCase{"grammar", Shape::kGrammar, 0x5eed0002, 200000},
-                    FuzzCase{"mutated_grammar", Shape::kMutatedGrammar, 0x5eed0003, 200000},
-                    FuzzCase{"long_digits", Shape::kLongDigits, 0x5eed0004, 20000}),
+INSTANTIATE_TEST_SUITE_P(Random, ParseNumberFuzz,
+    testing::Values(FuzzCase {"characters", Shape::kCharacters, 0x5eed0001, 200000},
+        FuzzCase {"grammar", Shape::kGrammar, 0x5eed0002, 200000},
+        FuzzCase {"mutated_grammar", Shape::kMutatedGrammar, 0x5eed0003, 200000},
+        FuzzCase {"long_digits", Shape::kLongDigits, 0x5eed0004, 20000}),
     [](const testing::TestParamInfo<FuzzCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -20,15 +20,12 @@ QString WithSeparators(const char* pattern)
     return text;
 }
 
-struct Accepted
-{
+struct Accepted {
     const char* text;
     double value;
 };
 
-class ParseNumberAccepts : public testing::TestWithParam<Accepted>
-{
-};
+class ParseNumberAccepts : public testing::TestWithParam<Accepted> { };
 
 TEST_P(ParseNumberAccepts, ReadsTheValue)
 {
@@ -36,21 +33,16 @@ TEST_P(ParseNumberAccepts, ReadsTheValue)
     EXPECT_DOUBLE_EQ(ParseNumber(text), GetParam().value) << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grammar, ParseNumberAccepts,
-    testing::Values(Accepted{"5", 5}, Accepted{" 5 ", 5}, Accepted{"   -12  ", -12},
-                    Accepted{"+1", 1}, Accepted{"1d5", 1.5}, Accepted{"d5", 0.5},
-                    Accepted{"7d", 7}, Accepted{"-2d5E-1", -0.25}, Accepted{"1e3", 1000},
-                    Accepted{"1E+2", 100}, Accepted{"1e", 1}, Accepted{"1e-", 1},
-                    Accepted{"d", 0}, Accepted{"-d", 0}, Accepted{"+de7", 0},
-                    Accepted{"0046d510", 46.51}, Accepted{"0d001e310", 1e307},
-                    Accepted{"123456789012345678901234567890", 1.2345678901234568e29},
-                    Accepted{"1e-999", 0}, Accepted{"-1e-999", 0},
-                    Accepted{"0e99999999999999999999", 0}));
+INSTANTIATE_TEST_SUITE_P(Grammar, ParseNumberAccepts,
+    testing::Values(Accepted {"5", 5}, Accepted {" 5 ", 5}, Accepted {"   -12  ", -12},
+        Accepted {"+1", 1}, Accepted {"1d5", 1.5}, Accepted {"d5", 0.5}, Accepted {"7d", 7},
+        Accepted {"-2d5E-1", -0.25}, Accepted {"1e3", 1000}, Accepted {"1E+2", 100},
+        Accepted {"1e", 1}, Accepted {"1e-", 1}, Accepted {"d", 0}, Accepted {"-d", 0},
+        Accepted {"+de7", 0}, Accepted {"0046d510", 46.51}, Accepted {"0d001e310", 1e307},
+        Accepted {"123456789012345678901234567890", 1.2345678901234568e29}, Accepted {"1e-999", 0},
+        Accepted {"-1e-999", 0}, Accepted {"0e99999999999999999999", 0}));
 
-class ParseNumberRejects : public testing::TestWithParam<const char*>
-{
-};
+class ParseNumberRejects : public testing::TestWithParam<const char*> { };
 
 TEST_P(ParseNumberRejects, ThrowsConvertErrorNamingTheText)
 {
@@ -64,10 +56,9 @@ TEST_P(ParseNumberRejects, ThrowsConvertErrorNamingTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, ParseNumberRejects,
-                         testing::Values("", " ", "-", "+", " - ", "--1", "+-1", "e5", "d e5",
-                                         "1d2d3", "1o5", "abc", "1x", "x1", "1 2", "\t5", "5\t",
-                                         "1e5e", "1e2d5", "1e999", "-1e999",
-                                         "1e99999999999999999999", "\xd0\xb0\xd0\xb1\xd0\xb2"));
+    testing::Values("", " ", "-", "+", " - ", "--1", "+-1", "e5", "d e5", "1d2d3", "1o5", "abc",
+        "1x", "x1", "1 2", "\t5", "5\t", "1e5e", "1e2d5", "1e999", "-1e999",
+        "1e99999999999999999999", "\xd0\xb0\xd0\xb1\xd0\xb2"));
 
 TEST(ParseNumber, MessageKeepsTheTextAsTyped)
 {

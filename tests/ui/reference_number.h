@@ -25,10 +25,9 @@ struct ReferenceParts {
 inline QRegularExpression ReferenceExpression(QChar separator)
 {
     const QString d = QRegularExpression::escape(QString(separator));
-    return QRegularExpression(
-        QStringLiteral(
-            "\\A *([+-]?)(?:([0-9]+)(?:%1([0-9]*))?|%1([0-9]*))(?:[eE]([+-]?[0-9]*))? *\\z")
-            .arg(d));
+    return QRegularExpression(QStringLiteral(
+        "\\A *([+-]?)(?:([0-9]+)(?:%1([0-9]*))?|%1([0-9]*))(?:[eE]([+-]?[0-9]*))? *\\z")
+                                  .arg(d));
 }
 
 inline std::optional<ReferenceParts> ReferenceGrammar(const QString& text, QChar separator)

@@ -52,8 +52,7 @@ std::optional<double> Celsius(ModelKind kind, double p, double h)
 
 Q_DECLARE_METATYPE(ModelKind)
 
-class TstChartReadout : public FormTestCase
-{
+class TstChartReadout : public FormTestCase {
     Q_OBJECT
 
     TChart& Chart() { return *under_->form->Chart1; }
@@ -71,20 +70,20 @@ class TstChartReadout : public FormTestCase
     QPoint PixelOf(const Target& target)
     {
         return {Chart().BottomAxis()->ValueToPixel(target.h),
-                Chart().LeftAxis()->ValueToPixel(target.p)};
+            Chart().LeftAxis()->ValueToPixel(target.p)};
     }
 
     void Move(QPoint position)
     {
         QMouseEvent move(QEvent::MouseMove, position, Chart().mapToGlobal(position), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&Chart(), &move);
     }
 
     void Click(QPoint position)
     {
         QMouseEvent press(QEvent::MouseButtonPress, position, Chart().mapToGlobal(position),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&Chart(), &press);
     }
 
@@ -111,8 +110,8 @@ class TstChartReadout : public FormTestCase
         };
         for (const auto& row : rows)
             for (bool logarithmic : {true, false})
-                QTest::newRow(qPrintable(QString::fromLatin1(row.name)
-                                         + (logarithmic ? u", Ln"_s : u", linear"_s)))
+                QTest::newRow(qPrintable(
+                    QString::fromLatin1(row.name) + (logarithmic ? u", Ln"_s : u", linear"_s)))
                     << row.kind << logarithmic << row.p << row.h << row.hasState;
     }
 
@@ -137,7 +136,8 @@ private slots:
 
         const TChartAxis& bottom = *Chart().BottomAxis();
         const TChartAxis& left = *Chart().LeftAxis();
-        const double hStep = std::abs(bottom.PixelToValue(pixel.x() + 1) - bottom.PixelToValue(pixel.x()));
+        const double hStep
+            = std::abs(bottom.PixelToValue(pixel.x() + 1) - bottom.PixelToValue(pixel.x()));
         const double pLow = left.PixelToValue(pixel.y() + 1);
         const double pHigh = left.PixelToValue(pixel.y() - 1);
         const QString text = Box().text();
@@ -146,7 +146,7 @@ private slots:
         QVERIFY2(shownP && shownH, qPrintable(text));
         QVERIFY2(std::abs(*shownH - h) <= hStep / 2 + std::abs(h) * 1e-4, qPrintable(text));
         QVERIFY2(*shownP >= (p + pLow) / 2 * (1 - 1e-4) && *shownP <= (p + pHigh) / 2 * (1 + 1e-4),
-                 qPrintable(text));
+            qPrintable(text));
 
         const std::optional<double> shownT = Shown(text, u"t"_s);
         QCOMPARE(shownT.has_value(), hasState);
@@ -200,19 +200,21 @@ private slots:
         QFETCH(int, group);
         Prepare(kind, true);
         under_->Type(under_->Field(8), u"20"_s);
-        const QStringList before = FieldTexts(*under_, std::array{1, 2, 7, 8});
+        const QStringList before = FieldTexts(*under_, std::array {1, 2, 7, 8});
         const QPoint pixel = PixelOf({p, h});
         const std::optional<ChartPoint> point = under_->form->ChartReadout1->PointAt(pixel);
         QVERIFY(point);
         Click(pixel);
         if (group == 0) {
-            QCOMPARE(FieldTexts(*under_, std::array{1, 2, 7, 8}), before);
+            QCOMPARE(FieldTexts(*under_, std::array {1, 2, 7, 8}), before);
             return;
         }
         QVERIFY(under_->errors.isEmpty());
         if (group == 7) {
             QVERIFY(std::abs(ParseNumber(under_->Field(7).text()) - point->p) <= point->p * 1e-4);
-            QVERIFY(std::abs(ParseNumber(under_->Field(8).text()) - (point->state->T - kKelvinOffset)) <= 0.05);
+            QVERIFY(
+                std::abs(ParseNumber(under_->Field(8).text()) - (point->state->T - kKelvinOffset))
+                <= 0.05);
             QCOMPARE(under_->Field(7).Color(), QColor(255, 255, 255));
             QCOMPARE(under_->Field(8).Color(), QColor(255, 255, 255));
             QVERIFY(!under_->Field(9).text().isEmpty());

@@ -29,8 +29,7 @@ int CountColour(TForm1& form, QRgb colour)
 
 } // namespace
 
-class TstCycleMenu : public FormTestCase
-{
+class TstCycleMenu : public FormTestCase {
     Q_OBJECT
 
 private slots:

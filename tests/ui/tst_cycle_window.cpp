@@ -75,27 +75,42 @@ std::vector<ExpectedFigure> ExpectedFigures(const cycle::CycleResult& r)
         {"CycleX4", r.evaporator_inlet_quality, 5},
     };
     if (r.stages == 2) {
-        figures.insert(figures.end(), {
-            {"CycleIntermediateP", *r.intermediate_pressure / 1e5, 5},
-            {"CycleIntermediateT", *r.intermediate_temperature - 273.15, 4},
-            {"CycleLowMassFlow", low.mass_flow, 5},
-            {"CycleHighMassFlow", high.mass_flow, 5},
-            {"CycleLowPower", low.power / 1000, 5},
-            {"CycleHighPower", high.power / 1000, 5},
-            {"CycleLowDischargeT", low.discharge_temperature - 273.15, 4},
-            {"CycleHighDischargeT", high.discharge_temperature - 273.15, 4},
-        });
+        figures.insert(figures.end(),
+            {
+                {"CycleIntermediateP", *r.intermediate_pressure / 1e5, 5},
+                {"CycleIntermediateT", *r.intermediate_temperature - 273.15, 4},
+                {"CycleLowMassFlow", low.mass_flow, 5},
+                {"CycleHighMassFlow", high.mass_flow, 5},
+                {"CycleLowPower", low.power / 1000, 5},
+                {"CycleHighPower", high.power / 1000, 5},
+                {"CycleLowDischargeT", low.discharge_temperature - 273.15, 4},
+                {"CycleHighDischargeT", high.discharge_temperature - 273.15, 4},
+            });
     }
     return figures;
 }
 
 const char* const kSingleStageFigures[] = {
-    "CycleCOP", "CycleQ0", "CycleW", "CycleMassFlow", "CyclePower",
-    "CycleQk", "CycleSuctionVolume", "CyclePressureRatio", "CycleDischargeT", "CycleX4",
+    "CycleCOP",
+    "CycleQ0",
+    "CycleW",
+    "CycleMassFlow",
+    "CyclePower",
+    "CycleQk",
+    "CycleSuctionVolume",
+    "CyclePressureRatio",
+    "CycleDischargeT",
+    "CycleX4",
 };
 const char* const kTwoStageFigures[] = {
-    "CycleIntermediateP", "CycleIntermediateT", "CycleLowMassFlow", "CycleHighMassFlow",
-    "CycleLowPower", "CycleHighPower", "CycleLowDischargeT", "CycleHighDischargeT",
+    "CycleIntermediateP",
+    "CycleIntermediateT",
+    "CycleLowMassFlow",
+    "CycleHighMassFlow",
+    "CycleLowPower",
+    "CycleHighPower",
+    "CycleLowDischargeT",
+    "CycleHighDischargeT",
 };
 
 // Points of a series as (x, y) pairs in stored order.
@@ -123,8 +138,7 @@ int CountColour(const QImage& image, QRgb rgb)
 
 } // namespace
 
-class TstCycleWindow : public QObject
-{
+class TstCycleWindow : public QObject {
     Q_OBJECT
 
 private:
@@ -161,9 +175,9 @@ private:
         for (const ExpectedFigure& figure : ExpectedFigures(expected)) {
             const double shown = Number(figure.field);
             QVERIFY2(std::abs(shown - figure.value) <= HalfLastDigit(figure.value, figure.digits),
-                     qPrintable(u"%1 shows %2, the cycle gives %3"_s.arg(
-                         QString::fromLatin1(figure.field), Field(figure.field).text())
-                                    .arg(figure.value, 0, 'g', 17)));
+                qPrintable(u"%1 shows %2, the cycle gives %3"_s
+                               .arg(QString::fromLatin1(figure.field), Field(figure.field).text())
+                               .arg(figure.value, 0, 'g', 17)));
         }
     }
 
@@ -173,7 +187,8 @@ private slots:
         model_ = thermo::ModelKind::Classic;
         reports_.clear();
         window_ = std::make_unique<CycleWindow>([this] { return model_; }, nullptr);
-        window_->OnCycleChanged = [this](const cycle::CycleResult* r) { reports_ << (r != nullptr); };
+        window_->OnCycleChanged
+            = [this](const cycle::CycleResult* r) { reports_ << (r != nullptr); };
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QApplication::setActiveWindow(window_.get());
@@ -203,7 +218,8 @@ private slots:
         TwoStage().setChecked(stages == 2);
         window_->Recompute();
 
-        const cycle::CycleResult expected = cycle::ComputeCycle(thermo::Model(model), DefaultInputs(stages));
+        const cycle::CycleResult expected
+            = cycle::ComputeCycle(thermo::Model(model), DefaultInputs(stages));
         QVERIFY(window_->Result().has_value());
         QCOMPARE(window_->Result()->stages, stages);
         QVERIFY(Message().isEmpty());
@@ -216,8 +232,10 @@ private slots:
         QVERIFY(Number("CycleX4") > 0 && Number("CycleX4") < 1);
         if (stages == 2) {
             QVERIFY(Number("CycleHighMassFlow") > Number("CycleLowMassFlow"));
-            QVERIFY(std::abs(Number("CycleLowPower") + Number("CycleHighPower") - power) < 1e-3 * power);
-            const double pm = std::sqrt(expected.evaporation_pressure * expected.condensation_pressure) / 1e5;
+            QVERIFY(std::abs(Number("CycleLowPower") + Number("CycleHighPower") - power)
+                < 1e-3 * power);
+            const double pm
+                = std::sqrt(expected.evaporation_pressure * expected.condensation_pressure) / 1e5;
             QVERIFY(std::abs(Number("CycleIntermediateP") - pm) < 1e-4 * pm);
         }
         QVERIFY(!reports_.isEmpty() && reports_.last());
@@ -235,7 +253,8 @@ private slots:
         QTest::newRow("t0 below the saturation range") << u"CycleT0"_s << u"-80"_s << false << true;
         QTest::newRow("tk above the critical point") << u"CycleTk"_s << u"140"_s << false << true;
         QTest::newRow("tm outside t0 to tk") << u"CycleTm"_s << u"40"_s << true << true;
-        QTest::newRow("t0 above tk: no field wrong alone") << u"CycleT0"_s << u"40"_s << false << false;
+        QTest::newRow("t0 above tk: no field wrong alone")
+            << u"CycleT0"_s << u"40"_s << false << false;
         QTest::newRow("subcooling down to t0") << u"CycleSubcooling"_s << u"45"_s << false << false;
         QTest::newRow("empty capacity: white") << u"CycleCapacity"_s << QString() << false << false;
         QTest::newRow("lone minus in t0: white") << u"CycleT0"_s << u"-"_s << false << false;
@@ -319,7 +338,8 @@ private slots:
 
     void twoStageSwitch_showsTheTwoStageFields()
     {
-        const auto shown = [this](const char* name) { return Field(name).isVisibleTo(window_.get()); };
+        const auto shown
+            = [this](const char* name) { return Field(name).isVisibleTo(window_.get()); };
         for (const char* figure : kTwoStageFigures)
             QVERIFY2(!shown(figure), figure);
         QVERIFY(!Field("CycleTm").isEnabled());
@@ -401,10 +421,9 @@ private slots:
     {
         QTest::addColumn<int>("stages");
         QTest::addColumn<QStringList>("numbers");
-        QTest::newRow("one stage") << 1 << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-        QTest::newRow("two stages") << 2
-                                    << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s,
-                                                   u"7"_s, u"8"_s};
+        QTest::newRow("one stage") << 1 << QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+        QTest::newRow("two stages")
+            << 2 << QStringList {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s};
     }
 
     // The states carry their numbers in the cycle's order; the line starts
@@ -415,8 +434,8 @@ private slots:
     {
         QFETCH(int, stages);
         QFETCH(QStringList, numbers);
-        const cycle::CycleResult result =
-            cycle::ComputeCycle(thermo::Model(thermo::ModelKind::Classic), DefaultInputs(stages));
+        const cycle::CycleResult result
+            = cycle::ComputeCycle(thermo::Model(thermo::ModelKind::Classic), DefaultInputs(stages));
         TChart chart;
         CycleSeries series(chart);
         series.Show(result);
@@ -466,8 +485,8 @@ private slots:
     // until the cycle is shown, and none after it is cleared.
     void series_cycleColourInTheRenderedChart()
     {
-        const cycle::CycleResult result =
-            cycle::ComputeCycle(thermo::Model(thermo::ModelKind::Classic), DefaultInputs(1));
+        const cycle::CycleResult result
+            = cycle::ComputeCycle(thermo::Model(thermo::ModelKind::Classic), DefaultInputs(1));
         TChart chart;
         chart.SetColor(clWhite);
         chart.SetView3D(false);

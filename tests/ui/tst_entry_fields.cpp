@@ -32,8 +32,7 @@ double SaturationTemperatureCelsius(double bar)
 
 } // namespace
 
-class TstEntryFields : public FormTestCase
-{
+class TstEntryFields : public FormTestCase {
     Q_OBJECT
 
 private slots:
@@ -41,13 +40,13 @@ private slots:
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("selectionStart");  // -1: caret left at the end
+        QTest::addColumn<int>("selectionStart"); // -1: caret left at the end
         QTest::addColumn<int>("selectionLength");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("beeps");
         const auto row = [](const char* name, int field, const char* before, int start, int length,
-                            const char* keys, const char* after, int beeps) {
+                             const char* keys, const char* after, int beeps) {
             QTest::newRow(name) << field << QString::fromUtf8(before) << start << length
                                 << QString::fromUtf8(keys) << Localised(QString::fromUtf8(after))
                                 << beeps;
@@ -99,14 +98,19 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("beeps");
         QTest::newRow("Return") << QKeySequence(Qt::Key_Return) << u"12"_s << 1;
-        QTest::newRow("keypad Enter") << QKeySequence(Qt::KeypadModifier | Qt::Key_Enter) << u"12"_s << 1;
+        QTest::newRow("keypad Enter")
+            << QKeySequence(Qt::KeypadModifier | Qt::Key_Enter) << u"12"_s << 1;
         QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape) << u"12"_s << 1;
         QTest::newRow("Ctrl+B") << QKeySequence(Qt::CTRL | Qt::Key_B) << u"12"_s << 1;
-        QTest::newRow("Ctrl+Backspace") << QKeySequence(Qt::CTRL | Qt::Key_Backspace) << u"12"_s << 1;
+        QTest::newRow("Ctrl+Backspace")
+            << QKeySequence(Qt::CTRL | Qt::Key_Backspace) << u"12"_s << 1;
         QTest::newRow("Backspace") << QKeySequence(Qt::Key_Backspace) << u"1"_s << 0;
-        QTest::newRow("Home, Delete") << QKeySequence(QKeyCombination(Qt::Key_Home), QKeyCombination(Qt::Key_Delete)) << u"2"_s << 0;
+        QTest::newRow("Home, Delete")
+            << QKeySequence(QKeyCombination(Qt::Key_Home), QKeyCombination(Qt::Key_Delete))
+            << u"2"_s << 0;
         QTest::newRow("Left") << QKeySequence(Qt::Key_Left) << u"12"_s << 0;
-        QTest::newRow("select all, digit") << QKeySequence(Qt::CTRL | Qt::Key_A, QKeyCombination(Qt::Key_5)) << u"5"_s << 0;
+        QTest::newRow("select all, digit")
+            << QKeySequence(Qt::CTRL | Qt::Key_A, QKeyCombination(Qt::Key_5)) << u"5"_s << 0;
     }
 
     void controlKeys()
@@ -133,7 +137,7 @@ private slots:
         QTest::keySequence(&edit, QKeySequence::Paste);
         QCOMPARE(edit.text(), u"x1"_s);
         QCOMPARE(under_->beeps, 0);
-        QCOMPARE(under_->errors, QStringList{u"'x1' is not a valid floating point value."_s});
+        QCOMPARE(under_->errors, QStringList {u"'x1' is not a valid floating point value."_s});
     }
 
     // Each input alone, its partner empty.
@@ -350,7 +354,7 @@ private slots:
         QVERIFY(under_->errors.isEmpty());
 
         under_->Type(pressure, u"5"_s);
-        QCOMPARE(under_->errors, QStringList{u"'-' is not a valid floating point value."_s});
+        QCOMPARE(under_->errors, QStringList {u"'-' is not a valid floating point value."_s});
         QCOMPARE(pressure.text(), u"05"_s);
         QCOMPARE(pressure.Color(), kWhite);
         QVERIFY(under_->Field(9).text().isEmpty());
@@ -405,7 +409,8 @@ private slots:
         const QString report = u"'%1' is not a valid floating point value."_s.arg(unreadable);
         QCOMPARE(under_->errors, QStringList(keys.size(), report));
         QCOMPARE(changed.Color(), red ? kRed : kWhite);
-        QCOMPARE(FieldTexts(*under_, kVaporOutputs), QStringList(std::size(kVaporOutputs), QString()));
+        QCOMPARE(
+            FieldTexts(*under_, kVaporOutputs), QStringList(std::size(kVaporOutputs), QString()));
 
         // Once the partner is mended, the judged entry bounds it as usual
         // and nothing out of range is ever computed.
@@ -425,7 +430,7 @@ private slots:
         under_->Type(under_->Field(8), u"-"_s);
         QSignalSpy caret(&pressure, &QLineEdit::cursorPositionChanged);
         under_->Type(pressure, u"5"_s);
-        QCOMPARE(under_->errors, QStringList{u"'-' is not a valid floating point value."_s});
+        QCOMPARE(under_->errors, QStringList {u"'-' is not a valid floating point value."_s});
         QCOMPARE(caret.count(), 1);
         QCOMPARE(pressure.cursorPosition(), 1);
     }

@@ -11,8 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // An object whose event handling fails part-way, as a handler may.
-class FailingHandler : public QObject
-{
+class FailingHandler : public QObject {
 public:
     int started = 0;
     int finished = 0;
@@ -31,8 +30,7 @@ public:
 
 } // namespace
 
-class TstErrorBox : public QObject
-{
+class TstErrorBox : public QObject {
     Q_OBJECT
 
 private slots:
@@ -71,7 +69,7 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(ErrorBoxText(message), shown);
         ShowErrorBox(message);
-        QCOMPARE(shown_, QStringList{shown});
+        QCOMPARE(shown_, QStringList {shown});
     }
 
     // An error escaping a handler ends that handler, is shown once, and the
@@ -81,7 +79,7 @@ private slots:
         FailingHandler handler;
         QEvent first(QEvent::User);
         QCoreApplication::sendEvent(&handler, &first);
-        QCOMPARE(shown_, QStringList{u"'-' is not a valid floating point value."_s});
+        QCOMPARE(shown_, QStringList {u"'-' is not a valid floating point value."_s});
         QCOMPARE(handler.finished, 0);
 
         QEvent second(QEvent::User);
@@ -101,7 +99,7 @@ private slots:
         });
         QVERIFY(!completed);
         QCOMPARE(steps, 1);
-        QCOMPARE(shown_, QStringList{u"Floating point overflow."_s});
+        QCOMPARE(shown_, QStringList {u"Floating point overflow."_s});
         QVERIFY(RunHandler([&] { ++steps; }));
         QCOMPARE(steps, 2);
         QCOMPARE(shown_.size(), 1);

@@ -12,8 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TstHintBar : public QObject
-{
+class TstHintBar : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,8 +94,8 @@ private slots:
         MoveOnto(u"Chart1"_s);
         QTRY_VERIFY(Memo1().toPlainText().isEmpty());
         MoveOnto(u"Label3"_s);
-        QTRY_COMPARE(Memo1().toPlainText(),
-                     u"Энтальпия/ Specific enthalpy [kJ/kg]  Saturated liquid"_s);
+        QTRY_COMPARE(
+            Memo1().toPlainText(), u"Энтальпия/ Specific enthalpy [kJ/kg]  Saturated liquid"_s);
     }
 
     // Moving within a control, or onto another with the same hint, leaves

@@ -42,8 +42,7 @@ QLabel* Image1(const QDialog& window)
 
 } // namespace
 
-class TstInfoWindows : public QObject
-{
+class TstInfoWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -172,7 +171,7 @@ private slots:
         QVERIFY(!text->text().isEmpty());
         QVERIFY(heading->geometry().right() < text->x());
         QCOMPARE(heading->y() + QFontMetrics(heading->font()).ascent(),
-                 text->y() + QFontMetrics(text->font()).ascent());
+            text->y() + QFontMetrics(text->font()).ascent());
     }
 
     void picturesShown_data()
@@ -205,10 +204,13 @@ private slots:
         const QString about = u":/pictures/about.jpg"_s;
         QTest::newRow("Form2 top left") << u"Form2"_s << form2 << QPoint(0, 0) << QPoint(0, 0);
         QTest::newRow("Form2 title") << u"Form2"_s << form2 << QPoint(290, 140) << QPoint(290, 140);
-        QTest::newRow("Form2 last shown") << u"Form2"_s << form2 << QPoint(571, 888) << QPoint(571, 888);
+        QTest::newRow("Form2 last shown")
+            << u"Form2"_s << form2 << QPoint(571, 888) << QPoint(571, 888);
         QTest::newRow("About top left") << u"About"_s << about << QPoint(0, 0) << QPoint(8, 0);
-        QTest::newRow("About nitrogen") << u"About"_s << about << QPoint(204, 175) << QPoint(212, 175);
-        QTest::newRow("About last shown") << u"About"_s << about << QPoint(391, 416) << QPoint(399, 416);
+        QTest::newRow("About nitrogen")
+            << u"About"_s << about << QPoint(204, 175) << QPoint(212, 175);
+        QTest::newRow("About last shown")
+            << u"About"_s << about << QPoint(391, 416) << QPoint(399, 416);
     }
 
     void pictureUnscaledAndClipped()
@@ -232,7 +234,8 @@ private slots:
         const QColor face = about.palette().color(QPalette::Window);
         QCOMPARE(QColor(shown.pixel(200, 420)), face);
         TForm2 form2;
-        QCOMPARE(QColor(form2.grab().toImage().pixel(300, 890)), form2.palette().color(QPalette::Window));
+        QCOMPARE(QColor(form2.grab().toImage().pixel(300, 890)),
+            form2.palette().color(QPalette::Window));
     }
 
     void okClosesAbout()
@@ -262,9 +265,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QByteArray about = PictureResource(u":/pictures/about.jpg"_s);
         QTest::newRow("Form2 empty") << u"Form2"_s << QByteArray() << u"Empty input file"_s;
-        QTest::newRow("Form2 text") << u"Form2"_s << QByteArray("no picture") << u"Not a JPEG file"_s;
-        QTest::newRow("About truncated") << u"About"_s << about.left(about.size() / 3)
-                                         << u"Premature end of JPEG file"_s;
+        QTest::newRow("Form2 text")
+            << u"Form2"_s << QByteArray("no picture") << u"Not a JPEG file"_s;
+        QTest::newRow("About truncated")
+            << u"About"_s << about.left(about.size() / 3) << u"Premature end of JPEG file"_s;
     }
 
     void damagedPicture()

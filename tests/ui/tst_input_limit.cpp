@@ -32,7 +32,8 @@ void Enter(NumberEdit& field, const QString& text, Entry entry)
     case Entry::ContextMenu: {
         QGuiApplication::clipboard()->setText(text);
         field.setFocus();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+        QContextMenuEvent event(
+            QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&field, &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
@@ -76,8 +77,7 @@ double SaturationCelsius(double bar)
 
 Q_DECLARE_METATYPE(Entry)
 
-class TstInputLimit : public FormTestCase
-{
+class TstInputLimit : public FormTestCase {
     Q_OBJECT
 
 private slots:
@@ -193,9 +193,9 @@ private slots:
         const NumberEdit& temperature = under_->Field(2);
         // Four significant digits of the written temperature, or five of the
         // written pressure: within 0.01 K either way at these states.
-        QVERIFY2(std::abs(Celsius(temperature) - SaturationCelsius(ParseNumber(pressure.text())))
-                     < 0.01,
-                 qPrintable(pressure.text() + u" bar, "_s + temperature.text() + u" degC"_s));
+        QVERIFY2(
+            std::abs(Celsius(temperature) - SaturationCelsius(ParseNumber(pressure.text()))) < 0.01,
+            qPrintable(pressure.text() + u" bar, "_s + temperature.text() + u" degC"_s));
         for (int output : kSaturationOutputs)
             QVERIFY(!under_->Field(output).text().isEmpty());
     }

@@ -10,8 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TstMainWindow : public FormTestCase
-{
+class TstMainWindow : public FormTestCase {
     Q_OBJECT
 
 private slots:
@@ -74,9 +73,9 @@ private slots:
         QCoreApplication::processEvents();
         const QSize client = under_->form->centralWidget()->size();
         QCOMPARE(under_->form->Chart1->geometry(),
-                 QRect(329, 0, client.width() - 329, client.height() - 30));
-        QCOMPARE(under_->form->Panel2->geometry(),
-                 QRect(0, client.height() - 30, client.width(), 30));
+            QRect(329, 0, client.width() - 329, client.height() - 30));
+        QCOMPARE(
+            under_->form->Panel2->geometry(), QRect(0, client.height() - 30, client.width(), 30));
         QCOMPARE(under_->form->Panel1->height(), client.height() - 30);
     }
 
@@ -163,11 +162,10 @@ private slots:
     // chart's check box, and comes round again.
     void tabOrder()
     {
-        const QStringList expected = {u"Edit2"_s,  u"Edit3"_s,  u"Edit4"_s,  u"Edit5"_s,
-                                      u"Edit6"_s,  u"Edit14"_s, u"Edit15"_s, u"Edit16"_s,
-                                      u"Edit17"_s, u"Edit7"_s,  u"Edit8"_s,  u"Edit9"_s,
-                                      u"Edit10"_s, u"Edit11"_s, u"Edit12"_s, u"Edit13"_s,
-                                      u"Memo1"_s,  u"CheckBox1"_s, u"Edit1"_s};
+        const QStringList expected
+            = {u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s, u"Edit6"_s, u"Edit14"_s, u"Edit15"_s,
+                u"Edit16"_s, u"Edit17"_s, u"Edit7"_s, u"Edit8"_s, u"Edit9"_s, u"Edit10"_s,
+                u"Edit11"_s, u"Edit12"_s, u"Edit13"_s, u"Memo1"_s, u"CheckBox1"_s, u"Edit1"_s};
         under_->Field(1).setFocus();
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -213,7 +211,8 @@ private slots:
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint offset = under_->form->frameGeometry().center() - screen.center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString::number(offset.manhattanLength())));
+        QVERIFY2(
+            offset.manhattanLength() <= 2, qPrintable(QString::number(offset.manhattanLength())));
     }
 };
 

@@ -47,8 +47,7 @@ QStringList Names(const QList<QAction*>& actions)
 }
 
 // The message box as the export command presented it.
-struct PresentedBox
-{
+struct PresentedBox {
     QString text;
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -74,8 +73,7 @@ QImage FreshRender(TChart& chart)
 
 } // namespace
 
-class TstMenus : public QObject
-{
+class TstMenus : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,8 +103,8 @@ private slots:
         for (const bool separatorsStartVisible : {true, false}) {
             QMenu menu;
             for (const QChar c : layout) {
-                QAction* action =
-                    c == u'-' ? menu.addSeparator() : menu.addAction(QString(c.toLower()));
+                QAction* action
+                    = c == u'-' ? menu.addSeparator() : menu.addAction(QString(c.toLower()));
                 action->setVisible(c == u'-' ? separatorsStartVisible : c.isLower());
             }
             HideStraySeparators(menu);
@@ -141,8 +139,10 @@ private slots:
             captions << action->text();
             names << action->menu()->objectName();
         }
-        QCOMPARE(captions, QStringList({u"Файл"_s, u"Модель"_s, u"Вид"_s, u"Расчёт"_s, u"Справка"_s}));
-        QCOMPARE(names, QStringList({u"N1"_s, u"Model1"_s, u"View1"_s, u"Calculation1"_s, u"N2"_s}));
+        QCOMPARE(
+            captions, QStringList({u"Файл"_s, u"Модель"_s, u"Вид"_s, u"Расчёт"_s, u"Справка"_s}));
+        QCOMPARE(
+            names, QStringList({u"N1"_s, u"Model1"_s, u"View1"_s, u"Calculation1"_s, u"N2"_s}));
     }
 
     void menuItems_data()
@@ -189,7 +189,7 @@ private slots:
         const QMenuBar* bar = Form().MainMenu1;
         QCOMPARE(bar->height(), bar->sizeHint().height());
         QCOMPARE(Form().centralWidget()->geometry(),
-                 QRect(0, bar->height(), Form().width(), Form().height() - bar->height()));
+            QRect(0, bar->height(), Form().width(), Form().height() - bar->height()));
     }
 
     void informationWindowsAreModal_data()
@@ -259,7 +259,7 @@ private slots:
         TChart& chart = *Form().Chart1;
         QCOMPARE(copied.size(), chart.size());
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), FreshRender(chart));
-        QCOMPARE(boxes_.size(), std::size_t{1});
+        QCOMPARE(boxes_.size(), std::size_t {1});
         const PresentedBox& box = boxes_.front();
         QCOMPARE(box.text, u"Изображение скопировано в буфер обмена"_s);
         QCOMPARE(box.caption, u"R717 Аммиак"_s);
@@ -290,10 +290,10 @@ private slots:
         Form().N6Click();
         QVERIFY(!dismisser.isActive());
         QCOMPARE(modality, Qt::ApplicationModal);
-        const QPoint offset =
-            shownAt.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2,
-                 qPrintable(QString::number(offset.manhattanLength())));
+        const QPoint offset
+            = shownAt.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2(
+            offset.manhattanLength() <= 2, qPrintable(QString::number(offset.manhattanLength())));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
@@ -334,7 +334,7 @@ private slots:
 
         QTest::mouseClick(Form().CheckBox1, Qt::LeftButton);
         QCOMPARE(under_->errors,
-                 QStringList({u"Logarithmic Axis Min and Max values should be >= 0."_s}));
+            QStringList({u"Logarithmic Axis Min and Max values should be >= 0."_s}));
         QVERIFY(!chart.LeftAxis()->Logarithmic());
         QVERIFY(SeriesPoints(chart) == points);
         under_->Type(under_->Field(1), u"8"_s);

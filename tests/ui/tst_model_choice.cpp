@@ -49,8 +49,7 @@ QImage ChartImage(TForm1& form)
 
 } // namespace
 
-class TstModelChoice : public FormTestCase
-{
+class TstModelChoice : public FormTestCase {
     Q_OBJECT
 
 private slots:
@@ -144,11 +143,11 @@ private slots:
         const thermo::State liquid = Reference().Update(pair, input, 0);
         const thermo::State vapour = Reference().Update(pair, input, 1);
         QCOMPARE(under_->Field(byPressure ? 2 : 1).text(),
-                 byPressure ? FormatSignificant(liquid.T - kKelvinOffset, 4)
-                            : FormatSignificant(liquid.p / kPascalPerBar, 5));
-        const QStringList expected{Shown(liquid.h, 1000), Shown(liquid.v),  Shown(liquid.eta),
-                                   Shown(liquid.lambda),  Shown(vapour.h, 1000), Shown(vapour.v),
-                                   Shown(vapour.eta),     Shown(vapour.lambda)};
+            byPressure ? FormatSignificant(liquid.T - kKelvinOffset, 4)
+                       : FormatSignificant(liquid.p / kPascalPerBar, 5));
+        const QStringList expected {Shown(liquid.h, 1000), Shown(liquid.v), Shown(liquid.eta),
+            Shown(liquid.lambda), Shown(vapour.h, 1000), Shown(vapour.v), Shown(vapour.eta),
+            Shown(vapour.lambda)};
         QCOMPARE(FieldTexts(*under_, kSaturationOutputs), expected);
         QCOMPARE(under_->Field(typed).Color(), kWhite);
         if (!byPressure && value == 0)
@@ -174,10 +173,10 @@ private slots:
         under_->Type(under_->Field(7), Localised(pressure));
         under_->Type(under_->Field(8), temperature);
         const double p = Localised(pressure).replace(DecimalSeparator(), u'.').toDouble();
-        const thermo::State state
-            = Reference().Update(InputPair::PT, p * kPascalPerBar, temperature.toDouble() + kKelvinOffset);
-        const QStringList expected{Shown(state.h, 1000), Shown(state.s, 1000), Shown(state.v),
-                                   Shown(state.eta), Shown(state.lambda)};
+        const thermo::State state = Reference().Update(
+            InputPair::PT, p * kPascalPerBar, temperature.toDouble() + kKelvinOffset);
+        const QStringList expected {Shown(state.h, 1000), Shown(state.s, 1000), Shown(state.v),
+            Shown(state.eta), Shown(state.lambda)};
         QCOMPARE(FieldTexts(*under_, kVaporOutputs), expected);
         QCOMPARE(under_->Field(7).Color(), kWhite);
         QCOMPARE(under_->Field(8).Color(), kWhite);
@@ -219,19 +218,19 @@ private slots:
         under_->Type(under_->Field(2), u"20"_s);
         under_->Type(under_->Field(7), u"1"_s);
         under_->Type(under_->Field(8), u"20"_s);
-        const QStringList classicTexts = FieldTexts(*under_, std::array{1, 2, 3, 9, 10, 11});
+        const QStringList classicTexts = FieldTexts(*under_, std::array {1, 2, 3, 9, 10, 11});
         const QImage classicChart = ChartImage(form);
 
         form.ReferenceModel1->trigger();
         QCOMPARE(form.ActiveModel(), ModelKind::Reference);
         QCOMPARE(under_->Field(2).text(), u"20"_s);
         QCOMPARE(under_->Field(1).text(),
-                 FormatSignificant(Reference().Update(InputPair::TX, 293.15, 0).p / kPascalPerBar, 5));
-        QVERIFY(FieldTexts(*under_, std::array{1, 2, 3, 9, 10, 11}) != classicTexts);
+            FormatSignificant(Reference().Update(InputPair::TX, 293.15, 0).p / kPascalPerBar, 5));
+        QVERIFY(FieldTexts(*under_, std::array {1, 2, 3, 9, 10, 11}) != classicTexts);
         QVERIFY(ChartImage(form) != classicChart);
 
         form.ClassicModel1->trigger();
-        QCOMPARE(FieldTexts(*under_, std::array{1, 2, 3, 9, 10, 11}), classicTexts);
+        QCOMPARE(FieldTexts(*under_, std::array {1, 2, 3, 9, 10, 11}), classicTexts);
         QCOMPARE(ChartImage(form), classicChart);
         QVERIFY(under_->errors.isEmpty());
     }

@@ -41,8 +41,7 @@ int CountColour(const QImage& image, QRgb colour)
 
 Q_DECLARE_METATYPE(ModelKind)
 
-class TstPropertyLines : public FormTestCase
-{
+class TstPropertyLines : public FormTestCase {
     Q_OBJECT
 
     QAction* Item(int family)
@@ -76,15 +75,16 @@ private slots:
             int family;
             const char* quantity;
             QRgb colour;
-        } families[] = {{0, "s", qRgb(0, 140, 60)}, {1, "v", qRgb(170, 90, 0)},
-                        {2, "x", qRgb(30, 80, 220)}};
+        } families[]
+            = {{0, "s", qRgb(0, 140, 60)}, {1, "v", qRgb(170, 90, 0)}, {2, "x", qRgb(30, 80, 220)}};
         for (ModelKind kind : {ModelKind::Classic, ModelKind::Reference})
             for (const auto& f : families)
                 for (bool logarithmic : {true, false})
-                    QTest::newRow(qPrintable(u"%1 %2 %3"_s.arg(kind == ModelKind::Classic ? u"classic"_s : u"reference"_s,
-                                                                QString::fromLatin1(f.quantity),
-                                                                logarithmic ? u"Ln"_s : u"linear"_s)))
-                        << kind << f.family << logarithmic << QString::fromLatin1(f.quantity) << f.colour;
+                    QTest::newRow(qPrintable(u"%1 %2 %3"_s.arg(
+                        kind == ModelKind::Classic ? u"classic"_s : u"reference"_s,
+                        QString::fromLatin1(f.quantity), logarithmic ? u"Ln"_s : u"linear"_s)))
+                        << kind << f.family << logarithmic << QString::fromLatin1(f.quantity)
+                        << f.colour;
     }
 
     // The family's colour appears on the chart; every line with a label

@@ -47,17 +47,19 @@ constexpr double kMaxVapTemperature = 226.85;
 constexpr double kPascalPerBar = 100000;
 constexpr double kKelvinOffset = 273.15;
 
-constexpr std::array kInputs{1, 2, 7, 8};
+constexpr std::array kInputs {1, 2, 7, 8};
 using form_test::kSaturationOutputs;
 using form_test::kVaporOutputs;
 
 // Ends the process with a message when one step has not returned after this
 // long: a hang fails the run instead of holding CI until its timeout.
-constexpr std::chrono::seconds kStepPatience{60};
+constexpr std::chrono::seconds kStepPatience {60};
 
 class Watchdog {
 public:
-    Watchdog() : thread_([this] { Watch(); }) { }
+    Watchdog()
+        : thread_([this] { Watch(); })
+    { }
 
     ~Watchdog()
     {
@@ -85,7 +87,7 @@ private:
             if (wake_.wait_for(lock, kStepPatience, [&] { return stop_ || step_ != seen; }))
                 continue;
             std::fprintf(stderr, "FAIL: step %llu did not return within %lld s: %s\n", step_,
-                         static_cast<long long>(kStepPatience.count()), what_.c_str());
+                static_cast<long long>(kStepPatience.count()), what_.c_str());
             std::fflush(stderr);
             std::_Exit(EXIT_FAILURE);
         }
@@ -116,7 +118,7 @@ QString Printable(const QString& text)
 // The window's state as the checks read it.
 struct Snapshot {
     std::array<QString, 18> text;
-    std::array<bool, 18> red{};
+    std::array<bool, 18> red {};
     int errors = 0;
 };
 
@@ -139,7 +141,9 @@ bool IsUnfinishedTemperature(const QString& text)
 // Random texts, keys and pastes.
 class Typist {
 public:
-    explicit Typist(std::uint64_t seed) : random_(seed) { }
+    explicit Typist(std::uint64_t seed)
+        : random_(seed)
+    { }
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -176,26 +180,11 @@ public:
     {
         const QString separator(DecimalSeparator());
         const QString other = separator == u"," ? u"."_s : u","_s;
-        const QString specials[] = {u"1e999"_s,
-                                    u"1e-999"_s,
-                                    u"+"_s,
-                                    u" 5 "_s,
-                                    separator,
-                                    other,
-                                    u"-"_s,
-                                    u"-"_s + separator,
-                                    u"100"_s,
-                                    u"0"_s + separator + u"5"_s,
-                                    u"124"_s + separator + u"95"_s,
-                                    u"-46"_s + separator + u"51"_s,
-                                    u"226"_s + separator + u"85"_s,
-                                    u"1"_s + other + u"5"_s,
-                                    u"nan"_s,
-                                    u"inf"_s,
-                                    u"-0"_s,
-                                    u"1e2"_s,
-                                    u"20"_s,
-                                    u"1"_s};
+        const QString specials[] = {u"1e999"_s, u"1e-999"_s, u"+"_s, u" 5 "_s, separator, other,
+            u"-"_s, u"-"_s + separator, u"100"_s, u"0"_s + separator + u"5"_s,
+            u"124"_s + separator + u"95"_s, u"-46"_s + separator + u"51"_s,
+            u"226"_s + separator + u"85"_s, u"1"_s + other + u"5"_s, u"nan"_s, u"inf"_s, u"-0"_s,
+            u"1e2"_s, u"20"_s, u"1"_s};
         return specials[Below(int(std::size(specials)))];
     }
 
@@ -239,17 +228,15 @@ private slots:
         for (int step = 0; step < steps; ++step) {
             const int field = kInputs[std::size_t(typist.Below(int(kInputs.size())))];
             const Snapshot before = Take();
-            const QString action = Act(typist, field, [&](const QString& what) {
-                watchdog.Step(Describe(step, field, what, before));
-            });
+            const QString action = Act(typist, field,
+                [&](const QString& what) { watchdog.Step(Describe(step, field, what, before)); });
             watchdog.Step(u"step %1: painting"_s.arg(step));
             QCoreApplication::processEvents();
             watchdog.Step(u"step %1: checks"_s.arg(step));
             const Snapshot after = Take();
             if (!CheckStep(field, before, after))
                 QFAIL(qPrintable(Describe(step, field, action, before) + u" -> \""_s
-                                 + Printable(after.text[std::size_t(field)]) + u"\": "_s
-                                 + problem_));
+                    + Printable(after.text[std::size_t(field)]) + u"\": "_s + problem_));
             Count(before, after, field);
         }
         under_ = nullptr;
@@ -257,8 +244,8 @@ private slots:
         // that stops reaching a case shows.
         qInfo("%d changes, %d error boxes (%d from the model), %d red verdicts, %d computations, "
               "%d kept colours",
-              tally_.changes, tally_.errors, tally_.modelErrors, tally_.red, tally_.computed,
-              tally_.kept);
+            tally_.changes, tally_.errors, tally_.modelErrors, tally_.red, tally_.computed,
+            tally_.kept);
         QVERIFY(tally_.errors > 0 && tally_.red > 0 && tally_.computed > 0);
     }
 
@@ -441,8 +428,8 @@ private:
             }
         }
         if (errors != expected.errors)
-            return Fail(u"error boxes [%1], expected [%2]"_s.arg(errors.join(u" | "_s),
-                                                                 expected.errors.join(u" | "_s)));
+            return Fail(u"error boxes [%1], expected [%2]"_s.arg(
+                errors.join(u" | "_s), expected.errors.join(u" | "_s)));
         if (after.red[std::size_t(field)] != expected.red)
             return Fail(expected.red ? u"not red"_s : u"red"_s);
         const QString& written = after.text[std::size_t(partner)];
@@ -469,8 +456,8 @@ private:
     }
 
     // The vapour inputs bound each other through the saturation line.
-    bool CheckVapor(int field, const Snapshot& before, const Snapshot& after,
-                    const QStringList& errors)
+    bool CheckVapor(
+        int field, const Snapshot& before, const Snapshot& after, const QStringList& errors)
     {
         const int partner = field == 7 ? 8 : 7;
         const Expected expected
@@ -483,8 +470,8 @@ private:
         const bool modelError = stale && expected.computes && expected.errors.isEmpty()
             && errors.size() == 1 && !errors.front().startsWith(u'\'');
         if (errors != expected.errors && !modelError)
-            return Fail(u"error boxes [%1], expected [%2]"_s.arg(errors.join(u" | "_s),
-                                                                 expected.errors.join(u" | "_s)));
+            return Fail(u"error boxes [%1], expected [%2]"_s.arg(
+                errors.join(u" | "_s), expected.errors.join(u" | "_s)));
         stale_[std::size_t(field)] = expected.keptColour;
         const bool red = expected.keptColour ? before.red[std::size_t(field)] : expected.red;
         if (after.red[std::size_t(field)] != red)
@@ -494,8 +481,8 @@ private:
         const bool computes = expected.computes && !after.text[std::size_t(partner)].isEmpty()
             && !after.red[std::size_t(partner)];
         if ((Filled(after, kVaporOutputs) != 0) != computes && !stale)
-            return Fail(computes ? u"the vapour outputs are empty"_s
-                                 : u"the vapour outputs are filled"_s);
+            return Fail(
+                computes ? u"the vapour outputs are empty"_s : u"the vapour outputs are filled"_s);
         return true;
     }
 
@@ -515,7 +502,7 @@ private:
                 pmax = SaturationPressure(*t + kKelvinOffset) / kPascalPerBar;
         }
         JudgeOwn(e, s.text[7], s.text[7].isEmpty(),
-                 [&](double p) { return p > pmax || p < kMinPressure; });
+            [&](double p) { return p > pmax || p < kMinPressure; });
         return WithPartnerError(e, partnerError);
     }
 
@@ -541,7 +528,7 @@ private:
             }
         }
         JudgeOwn(e, s.text[8], IsUnfinishedTemperature(s.text[8]),
-                 [&](double t) { return t > kMaxVapTemperature || t < tmin; });
+            [&](double t) { return t > kMaxVapTemperature || t < tmin; });
         return WithPartnerError(e, partnerError);
     }
 
@@ -595,7 +582,7 @@ private:
     QString problem_;
     // Per vapour input: its last change stopped at the partner's text, so its
     // own text was never judged and may lie outside its range while white.
-    std::array<bool, 9> stale_{};
+    std::array<bool, 9> stale_ {};
 };
 
 QTEST_MAIN_WRAPPER(TstRandomInput, QTEST_QAPP_SETUP(TApplication))

@@ -27,20 +27,15 @@ SaturatedState FromInput(int field, double value)
 QList<QPair<int, QString>> ExpectedOutputs(const SaturatedState& s)
 {
     const auto text = [](double x) { return FormatSignificant(x, 5); };
-    return {{3, text(LiquidEnthalpy(s.T))},
-            {4, text(1 / LiquidDensity(s.T))},
-            {5, text(LiquidViscosity(s.T))},
-            {6, text(LiquidConductivity(s.T))},
-            {14, text(VaporEnthalpy(s.p, s.T))},
-            {15, text(VaporSpecificVolume(s.p, s.T))},
-            {16, text(VaporViscosity(s.p, s.T))},
-            {17, text(VaporConductivity(s.p, s.T))}};
+    return {{3, text(LiquidEnthalpy(s.T))}, {4, text(1 / LiquidDensity(s.T))},
+        {5, text(LiquidViscosity(s.T))}, {6, text(LiquidConductivity(s.T))},
+        {14, text(VaporEnthalpy(s.p, s.T))}, {15, text(VaporSpecificVolume(s.p, s.T))},
+        {16, text(VaporViscosity(s.p, s.T))}, {17, text(VaporConductivity(s.p, s.T))}};
 }
 
 } // namespace
 
-class TstSaturationCommand : public FormTestCase
-{
+class TstSaturationCommand : public FormTestCase {
     Q_OBJECT
 
 private slots:
@@ -58,9 +53,9 @@ private slots:
         QTest::newRow("20 degC") << 2 << u"20"_s << 20.0 << Localised(u"8d5654"_s) << false << 2;
         QTest::newRow("100 bar") << 1 << u"100"_s << 100.0 << u"125"_s << true << 1;
         QTest::newRow("0.5 bar") << 1 << u"0.5"_s << 0.5 << Localised(u"-46d52"_s) << true << 1;
-        QTest::newRow("-33.6 degC") << 2 << u"-33.6"_s << -33.6
-                                    << FormatSignificant(SaturationPressure(-33.6 + 273.15) / 1e5, 5)
-                                    << false << 2;
+        QTest::newRow("-33.6 degC")
+            << 2 << u"-33.6"_s << -33.6
+            << FormatSignificant(SaturationPressure(-33.6 + 273.15) / 1e5, 5) << false << 2;
         QTest::newRow("124.95 degC, highest")
             << 2 << u"124.95"_s << 124.95
             << FormatSignificant(SaturationPressure(124.95 + 273.15) / 1e5, 5) << false << 2;
@@ -100,10 +95,11 @@ private slots:
         const QString liquidLabel = FormatSignificant(hL, 5) + u" [kJ/kg]"_s;
         const QString vaporLabel = FormatSignificant(hV, 5) + u" [kJ/kg]"_s;
         QCOMPARE(Marks(*form.Series1), Expected({{hL, P, {}}, {hV, P, {}}}, copies));
-        QCOMPARE(Marks(*form.Series3), Expected({{-15, P, {}}, {hV, P, {}}, {hV, 0.5, {}}}, copies));
+        QCOMPARE(
+            Marks(*form.Series3), Expected({{-15, P, {}}, {hV, P, {}}, {hV, 0.5, {}}}, copies));
         QCOMPARE(Marks(*form.Series4), Expected({{hL, P, {}}, {hL, 0.5, {}}}, copies));
         QCOMPARE(Marks(*form.Series5),
-                 Expected({{hV, 0.5, vaporLabel}, {hL, 0.5, liquidLabel}}, copies));
+            Expected({{hV, 0.5, vaporLabel}, {hL, 0.5, liquidLabel}}, copies));
         QCOMPARE(Marks(*form.Series6), Expected({{-15, P, stateLabel}}, copies));
     }
 

@@ -21,17 +21,14 @@ QString ExactKeys(double value)
 QList<QPair<int, QString>> ExpectedOutputs(double p, double T)
 {
     const auto text = [](double x) { return FormatSignificant(x, 5); };
-    return {{9, text(VaporEnthalpy(p, T))},
-            {10, text(VaporEntropy(p, T))},
-            {11, text(VaporSpecificVolume(p, T))},
-            {12, text(VaporViscosity(p, T))},
-            {13, text(VaporConductivity(p, T))}};
+    return {{9, text(VaporEnthalpy(p, T))}, {10, text(VaporEntropy(p, T))},
+        {11, text(VaporSpecificVolume(p, T))}, {12, text(VaporViscosity(p, T))},
+        {13, text(VaporConductivity(p, T))}};
 }
 
 } // namespace
 
-class TstVaporCommand : public FormTestCase
-{
+class TstVaporCommand : public FormTestCase {
     Q_OBJECT
 
 private slots:
@@ -46,7 +43,7 @@ private slots:
         QTest::addColumn<QString>("pressureLabel");
         QTest::addColumn<QString>("temperatureLabel");
         const auto row = [](const char* name, const char* pKeys, const char* tKeys, double bar,
-                            double celsius, const char* pLabel, const char* tLabel) {
+                             double celsius, const char* pLabel, const char* tLabel) {
             QTest::newRow(name) << QString::fromUtf8(pKeys) << QString::fromUtf8(tKeys) << bar
                                 << celsius << Localised(QString::fromUtf8(pLabel))
                                 << Localised(QString::fromUtf8(tLabel));
@@ -80,8 +77,8 @@ private slots:
         const TForm1& form = *under_->form;
         QCOMPARE(Marks(*form.Series2), Expected({{h, bar, temperatureLabel}}));
         QCOMPARE(Marks(*form.Series7), Expected({{15, bar, pressureLabel}}));
-        QCOMPARE(Marks(*form.Series8),
-                 Expected({{h, 0.5, FormatSignificant(h, 5) + u" [kJ/kg]"_s}}));
+        QCOMPARE(
+            Marks(*form.Series8), Expected({{h, 0.5, FormatSignificant(h, 5) + u" [kJ/kg]"_s}}));
         QCOMPARE(Marks(*form.Series9), Expected({{15, bar, {}}, {h, bar, {}}, {h, 0.5, {}}}));
     }
 
@@ -178,7 +175,7 @@ private slots:
         QFETCH(QString, temperatureKeys);
         QFETCH(QString, pressureKeys);
         under_->Type(under_->Field(2), u"20"_s);
-        const QStringList inputs{under_->Field(1).text(), under_->Field(2).text()};
+        const QStringList inputs {under_->Field(1).text(), under_->Field(2).text()};
         const QStringList outputs = FieldTexts(*under_, kSaturationOutputs);
         QVERIFY(!outputs.contains(QString()));
         const QList<const TChartSeries*> saturation = SaturationSeries(*under_->form);
@@ -187,7 +184,7 @@ private slots:
         under_->Type(under_->Field(8), temperatureKeys);
         under_->Type(under_->Field(7), pressureKeys);
 
-        QCOMPARE((QStringList{under_->Field(1).text(), under_->Field(2).text()}), inputs);
+        QCOMPARE((QStringList {under_->Field(1).text(), under_->Field(2).text()}), inputs);
         for (std::size_t i = 0; i < std::size(kSaturationOutputs); ++i)
             QCOMPARE(under_->Field(kSaturationOutputs[i]).text(), outputs[qsizetype(i)]);
         for (qsizetype i = 0; i < saturation.size(); ++i)
