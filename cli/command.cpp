@@ -18,8 +18,7 @@ void ReportError(std::FILE* err, std::string_view message)
 int RunSingle(
     const Options& options, const thermo::PropertyModel& model, std::FILE* out, std::FILE* err)
 {
-    std::string text;
-    try {
+    return PrintOrReport(out, err, [&](std::string& text) {
         const StateRequest request = ParseRequest(options.assignments);
         const thermo::State state = model.Update(request.pair, request.first, request.second);
         if (options.json) {
@@ -28,6 +27,14 @@ int RunSingle(
         } else {
             AppendStateTable(text, model.Name(), state);
         }
+    });
+}
+
+int PrintOrReport(std::FILE* out, std::FILE* err, const std::function<void(std::string&)>& produce)
+{
+    std::string text;
+    try {
+        produce(text);
     } catch (const std::exception& error) {
         ReportError(err, error.what());
         return kExitUsage;

@@ -1,6 +1,8 @@
 #pragma once
 // The ways r717-props ends, and its one-state mode.
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "cli/options.h"
@@ -16,6 +18,10 @@ inline constexpr int kExitUsage = 2;
 
 // Writes "r717-props: <message>" on one line to err.
 void ReportError(std::FILE* err, std::string_view message);
+
+// Runs produce, which appends a whole result to a text, and writes the text
+// to out; an exception from it becomes one line on err and kExitUsage.
+int PrintOrReport(std::FILE* out, std::FILE* err, const std::function<void(std::string&)>& produce);
 
 // The state of options.assignments (two of them) written to out as a table,
 // or as one JSON line with options.json. On a bad assignment or a state the

@@ -13,8 +13,7 @@ namespace cli {
 int RunCycle(
     const Options& options, const thermo::PropertyModel& model, std::FILE* out, std::FILE* err)
 {
-    std::string text;
-    try {
+    return PrintOrReport(out, err, [&](std::string& text) {
         const cycle::CycleInputs inputs = ParseCycleRequest(options.assignments);
         const cycle::CycleResult result = cycle::ComputeCycle(model, inputs);
         if (options.json) {
@@ -23,12 +22,7 @@ int RunCycle(
         } else {
             AppendCycleTable(text, model.Name(), result);
         }
-    } catch (const std::exception& error) {
-        ReportError(err, error.what());
-        return kExitUsage;
-    }
-    std::fwrite(text.data(), 1, text.size(), out);
-    return kExitSuccess;
+    });
 }
 
 } // namespace cli

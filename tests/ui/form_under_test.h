@@ -170,4 +170,22 @@ inline QList<const TChartSeries*> VaporSeries(const TForm1& form)
     return {form.Series2, form.Series7, form.Series8, form.Series9};
 }
 
+// The chart as it stands on the screen, after any pending render.
+inline QImage ChartImage(TForm1& form)
+{
+    form.Chart1->repaint();
+    QCoreApplication::processEvents();
+    return form.Chart1->grab().toImage();
+}
+
+// How many pixels of the image have the colour.
+inline int CountColour(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
 } // namespace form_test

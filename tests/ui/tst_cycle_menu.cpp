@@ -15,18 +15,6 @@ namespace {
 
 const QRgb kCycleColour = qRgb(210, 90, 0);
 
-int CountColour(TForm1& form, QRgb colour)
-{
-    form.Chart1->repaint();
-    QCoreApplication::processEvents();
-    const QImage image = form.Chart1->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    return count;
-}
-
 } // namespace
 
 class TstCycleMenu : public FormTestCase {
@@ -50,14 +38,14 @@ private slots:
     void cycleOnTheChartWhileTheWindowIsOpen()
     {
         TForm1& form = *under_->form;
-        QCOMPARE(CountColour(form, kCycleColour), 0);
+        QCOMPARE(CountColour(ChartImage(form), kCycleColour), 0);
         form.Cycle1->trigger();
         QVERIFY(form.CycleWindow1->Result());
-        QVERIFY(CountColour(form, kCycleColour) > 100);
+        QVERIFY(CountColour(ChartImage(form), kCycleColour) > 100);
         form.CycleWindow1->close();
-        QCOMPARE(CountColour(form, kCycleColour), 0);
+        QCOMPARE(CountColour(ChartImage(form), kCycleColour), 0);
         form.Cycle1->trigger();
-        QVERIFY(CountColour(form, kCycleColour) > 100);
+        QVERIFY(CountColour(ChartImage(form), kCycleColour) > 100);
     }
 
     // The cycle follows the active model.
@@ -69,7 +57,7 @@ private slots:
         form.ReferenceModel1->trigger();
         QVERIFY(form.CycleWindow1->Result());
         QVERIFY(form.CycleWindow1->Result()->cop != classicCop);
-        QVERIFY(CountColour(form, kCycleColour) > 100);
+        QVERIFY(CountColour(ChartImage(form), kCycleColour) > 100);
     }
 };
 

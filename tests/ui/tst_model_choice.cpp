@@ -41,12 +41,6 @@ const thermo::PropertyModel& Reference()
     return thermo::Model(ModelKind::Reference);
 }
 
-QImage ChartImage(TForm1& form)
-{
-    QCoreApplication::processEvents();
-    return form.Chart1->grab().toImage();
-}
-
 } // namespace
 
 class TstModelChoice : public FormTestCase {

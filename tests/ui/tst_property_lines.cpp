@@ -21,22 +21,6 @@ namespace {
 
 using thermo::ModelKind;
 
-QImage ChartImage(TForm1& form)
-{
-    form.Chart1->repaint();
-    QCoreApplication::processEvents();
-    return form.Chart1->grab().toImage();
-}
-
-int CountColour(const QImage& image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    return count;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(ModelKind)
