@@ -9,5 +9,9 @@ bash scripts/build.sh
 log=$(cd build && cpack -G DEB) || { echo "$log" >&2; exit 1; }
 # cpack ends with "CPack: - package: <path> generated."
 deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$log")
-[ -n "$deb" ] && [ -f "$deb" ] || { echo "$log" >&2; echo "cpack made no .deb" >&2; exit 1; }
+if [ -z "$deb" ] || [ ! -f "$deb" ]; then
+  echo "$log" >&2
+  echo "cpack made no .deb" >&2
+  exit 1
+fi
 echo "$deb"

@@ -79,7 +79,9 @@ check_deb() {
     fail "cpack -G DEB"
   }
   local debs=("$out"/cpack/*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one .deb, found: ${debs[*]}"
+  fi
   local deb=${debs[0]} arch
   arch=$(dpkg --print-architecture)
   [ "$(basename "$deb")" = "r717_${version}_${arch}.deb" ] ||
