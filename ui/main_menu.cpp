@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -83,6 +84,8 @@ void TForm1::CreateMainMenu()
 
     N1 = NewMenu(*MainMenu1, QStringLiteral("N1"), QStringLiteral("Файл"));
     N6 = NewItem(*N1, QStringLiteral("N6"), QStringLiteral("Экспорт изображения"));
+    CopyValues1 = NewItem(*N1, QStringLiteral("CopyValues1"), tr("Копировать значения"));
+    CopyValues1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     N7 = NewSeparator(*N1, QStringLiteral("N7"));
     N8 = NewItem(*N1, QStringLiteral("N8"), QStringLiteral("Закрыть"));
 
@@ -96,6 +99,7 @@ void TForm1::CreateMainMenu()
     KeepSeparatorsBetweenItems(*N2);
 
     connect(N6, &QAction::triggered, this, Guarded(this, &TForm1::N6Click));
+    connect(CopyValues1, &QAction::triggered, this, Guarded(this, &TForm1::CopyValues1Click));
     connect(N8, &QAction::triggered, this, Guarded(this, &TForm1::N8Click));
     connect(About1, &QAction::triggered, this, Guarded(this, &TForm1::About1Click));
     connect(About2, &QAction::triggered, this, Guarded(this, &TForm1::About2Click));

@@ -66,9 +66,10 @@ public:
     // separators.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* N1 = nullptr;
-    QAction* N6 = nullptr; // "Экспорт изображения"
-    QAction* N7 = nullptr; // separator
-    QAction* N8 = nullptr; // "Закрыть"
+    QAction* N6 = nullptr;          // "Экспорт изображения"
+    QAction* CopyValues1 = nullptr; // "Копировать значения", Ctrl+Shift+C
+    QAction* N7 = nullptr;          // separator
+    QAction* N8 = nullptr;          // "Закрыть"
     QMenu* N2 = nullptr;
     QAction* About1 = nullptr; // "По данным..."
     QAction* N4 = nullptr;     // separator
@@ -111,6 +112,9 @@ public:
     void N6Click();
     void N3Click();
     void N8Click();
+    // Copies the labels, values and units of both groups to the clipboard as
+    // a table (copy_values.cpp).
+    void CopyValues1Click();
     void About1Click();
     void About2Click();
     void Cycle1Click();

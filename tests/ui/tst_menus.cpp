@@ -150,8 +150,10 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Файл") << u"N1"_s << QStringList({u"N6"_s, u"N7"_s, u"N8"_s})
-                              << QStringList({u"Экспорт изображения"_s, u"-"_s, u"Закрыть"_s});
+        QTest::newRow("Файл") << u"N1"_s
+                              << QStringList({u"N6"_s, u"CopyValues1"_s, u"N7"_s, u"N8"_s})
+                              << QStringList({u"Экспорт изображения"_s, u"Копировать значения"_s,
+                                     u"-"_s, u"Закрыть"_s});
         QTest::newRow("Справка") << u"N2"_s
                                  << QStringList({u"About1"_s, u"N4"_s, u"About2"_s, u"N5"_s})
                                  << QStringList({u"По данным..."_s, u"-"_s, u"About..."_s});
@@ -159,7 +161,8 @@ private slots:
                                << QStringList({u"Экспорт изображения"_s});
     }
 
-    // Captions, order and separators; no item has a shortcut or a hint.
+    // Captions, order and separators; no item has a hint, and only
+    // "Копировать значения" has a shortcut, Ctrl+Shift+C.
     void menuItems()
     {
         QFETCH(QString, menu);
@@ -170,7 +173,10 @@ private slots:
         QCOMPARE(Names(found->actions()), names);
         QCOMPARE(Shown(*found), shown);
         for (const QAction* action : found->actions()) {
-            QVERIFY(action->shortcuts().isEmpty());
+            QCOMPARE(action->shortcuts(),
+                action->objectName() == u"CopyValues1"_s
+                    ? QList<QKeySequence>({QKeySequence(u"Ctrl+Shift+C"_s)})
+                    : QList<QKeySequence>());
             QVERIFY(action->statusTip().isEmpty());
             QVERIFY(action->whatsThis().isEmpty());
             QVERIFY(!action->text().contains(u'&'));
