@@ -1,9 +1,10 @@
 // The program's start-up as main() performs it, up to the first painted
-// frame: the main window with its diagram, the two information windows with
-// their JPEG pictures decoded, the main window shown and the event loop run
-// until the chart has rendered. The application object exists already (one
-// per process), as it does before main() creates the windows. Reports the
-// process's peak resident memory after the runs as max_rss_MiB.
+// frame: the main window with its diagram, the two information windows (their
+// JPEG pictures are decoded when first shown, so not here), the main window
+// shown and the event loop run until the chart has rendered. The application
+// object exists already (one per process), as it does before main() creates
+// the windows. Reports the process's peak resident memory after the runs as
+// max_rss_MiB.
 #include "bench/window_bench_main.h"
 #include "ui/about_window.h"
 #include "ui/application.h"

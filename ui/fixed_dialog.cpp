@@ -22,16 +22,16 @@ void CenterOnDesktop(QWidget& window)
 
 TPictureDialog::TPictureDialog(const Frame& frame, const QString& pictureResource, QWidget* parent)
     : QDialog(parent)
+    , pictureResource_(pictureResource)
 {
     CreateFrame(frame);
-    pictureError_ = ShowPictureResource(Image1, pictureResource);
 }
 
 TPictureDialog::TPictureDialog(const Frame& frame, const QByteArray& picture, QWidget* parent)
     : QDialog(parent)
+    , picture_(picture)
 {
     CreateFrame(frame);
-    pictureError_ = ShowJpegInLabel(Image1, picture);
 }
 
 void TPictureDialog::CreateFrame(const Frame& frame)
@@ -48,6 +48,25 @@ void TPictureDialog::CreateFrame(const Frame& frame)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(frame.imageGeometry);
     CenterOnDesktop(*this);
+}
+
+void TPictureDialog::EnsurePicture()
+{
+    if (pictureDecoded_)
+        return;
+    pictureDecoded_ = true;
+    pictureError_ = pictureResource_.isEmpty() ? ShowJpegInLabel(Image1, picture_)
+                                               : ShowPictureResource(Image1, pictureResource_);
+    picture_.clear();
+}
+
+// Not on polishing: a parent window polishes its hidden child windows when it
+// is itself first shown.
+void TPictureDialog::setVisible(bool visible)
+{
+    if (visible)
+        EnsurePicture();
+    QDialog::setVisible(visible);
 }
 
 void TPictureDialog::showEvent(QShowEvent* event)

@@ -19,7 +19,9 @@ void CenterOnDesktop(QWidget& window);
 // `Image1`, centred on the desktop when created and whenever shown. The
 // picture comes from the program's resources or, for a test, from given
 // bytes; one that cannot be decoded leaves `Image1` empty and is reported
-// from the event loop (see ShowJpegInLabel).
+// from the event loop (see ShowJpegInLabel). The picture is decoded when the
+// window is first shown, not when it is created: the program creates both
+// windows at start-up and shows them seldom.
 class TPictureDialog : public QDialog {
     Q_OBJECT
 public:
@@ -30,8 +32,16 @@ public:
         QRect imageGeometry; // of Image1 in client coordinates
     };
 
-    // The message of the picture's decoding error, empty when it shows.
+    // The message of the picture's decoding error; empty while the picture
+    // shows or has not been decoded yet.
     QString PictureError() const { return pictureError_; }
+    // Whether the picture has been decoded (shown or refused).
+    bool PictureDecoded() const { return pictureDecoded_; }
+    // Decodes the picture into Image1 unless that has been done.
+    void EnsurePicture();
+
+    // Showing the window decodes its picture first.
+    void setVisible(bool visible) override;
 
     QLabel* Image1 = nullptr;
 
@@ -44,5 +54,10 @@ protected:
 private:
     void CreateFrame(const Frame& frame);
 
+    // The picture's source: a resource path, or the bytes themselves when
+    // the path is empty.
+    QString pictureResource_;
+    QByteArray picture_;
+    bool pictureDecoded_ = false;
     QString pictureError_;
 };

@@ -174,6 +174,31 @@ private slots:
             text->y() + QFontMetrics(text->font()).ascent());
     }
 
+    // The pictures are decoded when a window is first shown, not when it is
+    // created at start-up nor when the main window that owns it is shown.
+    void pictureDecodedWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("Form2") << u"Form2"_s;
+        QTest::newRow("About") << u"About"_s;
+    }
+
+    void pictureDecodedWhenFirstShown()
+    {
+        QFETCH(QString, which);
+        QWidget owner;
+        const auto window = CreateWindow(which);
+        window->setParent(&owner, window->windowFlags());
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        const auto& dialog = static_cast<const TPictureDialog&>(*window);
+        QVERIFY(!dialog.PictureDecoded());
+        QVERIFY(Image1(*window)->pixmap().isNull());
+        window->show();
+        QVERIFY(dialog.PictureDecoded());
+        QVERIFY(!Image1(*window)->pixmap().isNull());
+    }
+
     void picturesShown_data()
     {
         QTest::addColumn<QString>("which");
@@ -187,6 +212,9 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QSize, pictureSize);
         const auto window = CreateWindow(which);
+        QVERIFY(Image1(*window)->pixmap().isNull());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(PictureError(*window), QString());
         QCOMPARE(Image1(*window)->pixmap().size(), pictureSize);
         QVERIFY(!Image1(*window)->hasScaledContents());
@@ -220,6 +248,7 @@ private slots:
         QFETCH(QPoint, windowPixel);
         QFETCH(QPoint, picturePixel);
         const auto window = CreateWindow(which);
+        window->show();
         const QImage shown = window->grab().toImage();
         const QImage source = DecodeJpeg(PictureResource(picture));
         QCOMPARE(QColor(shown.pixel(windowPixel)), QColor(source.pixel(picturePixel)));
@@ -230,10 +259,12 @@ private slots:
     void pictureCutOffBelowTheControl()
     {
         TAbout about;
+        about.show();
         const QImage shown = about.grab().toImage();
         const QColor face = about.palette().color(QPalette::Window);
         QCOMPARE(QColor(shown.pixel(200, 420)), face);
         TForm2 form2;
+        form2.show();
         QCOMPARE(QColor(form2.grab().toImage().pixel(300, 890)),
             form2.palette().color(QPalette::Window));
     }
@@ -277,6 +308,8 @@ private slots:
         QFETCH(QByteArray, picture);
         QFETCH(QString, reason);
         const auto window = CreateWindow(which, &picture);
+        QVERIFY(PictureError(*window).isEmpty());
+        window->show();
         QVERIFY(Image1(*window)->pixmap().isNull());
         QVERIFY(PictureError(*window).startsWith(u"Cannot read picture: "_s));
         QVERIFY(PictureError(*window).contains(reason));
