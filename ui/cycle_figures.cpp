@@ -77,6 +77,12 @@ const CycleFigure kFigures[] = {
         QT_TRANSLATE_NOOP("CycleWindow", "Нагнетание ступени высокого давления"), "°C",
         kTemperatureDigits, true,
         [](const CycleResult& r) { return Celsius(High(r).discharge_temperature); }},
+    {"CycleLowPressureRatio",
+        QT_TRANSLATE_NOOP("CycleWindow", "Отношение давлений ступени низкого давления"), "",
+        kDigits, true, [](const CycleResult& r) { return Low(r).pressure_ratio; }},
+    {"CycleHighPressureRatio",
+        QT_TRANSLATE_NOOP("CycleWindow", "Отношение давлений ступени высокого давления"), "",
+        kDigits, true, [](const CycleResult& r) { return High(r).pressure_ratio; }},
 };
 
 } // namespace

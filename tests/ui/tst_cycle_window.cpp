@@ -85,6 +85,8 @@ std::vector<ExpectedFigure> ExpectedFigures(const cycle::CycleResult& r)
                 {"CycleHighPower", high.power / 1000, 5},
                 {"CycleLowDischargeT", low.discharge_temperature - 273.15, 4},
                 {"CycleHighDischargeT", high.discharge_temperature - 273.15, 4},
+                {"CycleLowPressureRatio", *r.intermediate_pressure / r.evaporation_pressure, 5},
+                {"CycleHighPressureRatio", r.condensation_pressure / *r.intermediate_pressure, 5},
             });
     }
     return figures;
@@ -111,6 +113,8 @@ const char* const kTwoStageFigures[] = {
     "CycleHighPower",
     "CycleLowDischargeT",
     "CycleHighDischargeT",
+    "CycleLowPressureRatio",
+    "CycleHighPressureRatio",
 };
 
 // Points of a series as (x, y) pairs in stored order.
