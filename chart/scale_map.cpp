@@ -32,31 +32,35 @@ void ScaleMap::SetPixels(int start, int end)
     fPixelCenter = (start + end) / 2;
 }
 
-int ScaleMap::ValueToPixel(double value) const
+ScaleMap::Position ScaleMap::PositionOf(double value) const
 {
     if (!fLogarithmic) {
         if (fRange == 0)
-            return fPixelCenter;
-        const double t = (value - fMin) * fPixelLength / fRange;
-        if (!(std::fabs(t) < OffsetLimit))
-            return fPixelCenter;
-        const bool fromStart = fHorizontal != fInverted;
-        return fromStart ? fPixelStart + RoundHalfEven(t) : fPixelEnd - RoundHalfEven(t);
+            return {true, fPixelCenter, 0, true};
+        return {false, 0, (value - fMin) * fPixelLength / fRange, fHorizontal != fInverted};
     }
     const double lnMin = LogOfEnd(fMin);
     const double lnMax = LogOfEnd(fMax);
     const double span = lnMax - lnMin;
     if (span == 0)
-        return fPixelCenter;
+        return {true, fPixelCenter, 0, true};
     if (value <= 0) {
         const bool atEnd = fHorizontal ? fInverted : !fInverted;
-        return atEnd ? fPixelEnd : fPixelStart;
+        return {true, atEnd ? fPixelEnd : fPixelStart, 0, true};
     }
     const double d = fInverted ? lnMax - std::log(value) : std::log(value) - lnMin;
-    const double t = d * fPixelLength / span;
-    if (!(std::fabs(t) < OffsetLimit))
+    return {false, 0, d * fPixelLength / span, fHorizontal};
+}
+
+int ScaleMap::ValueToPixel(double value) const
+{
+    const Position position = PositionOf(value);
+    if (position.fixed)
+        return position.pixel;
+    if (!(std::fabs(position.offset) < OffsetLimit))
         return fPixelCenter;
-    return fHorizontal ? fPixelStart + RoundHalfEven(t) : fPixelEnd - RoundHalfEven(t);
+    const int rounded = RoundHalfEven(position.offset);
+    return position.fromStart ? fPixelStart + rounded : fPixelEnd - rounded;
 }
 
 double ScaleMap::PixelToValue(int pixel) const
@@ -84,22 +88,8 @@ double ScaleMap::PixelToValue(int pixel) const
 
 double ScaleMap::PixelPosition(double value) const
 {
-    if (!fLogarithmic) {
-        if (fRange == 0)
-            return fPixelCenter;
-        const double t = (value - fMin) * fPixelLength / fRange;
-        return fHorizontal != fInverted ? fPixelStart + t : fPixelEnd - t;
-    }
-    const double lnMin = LogOfEnd(fMin);
-    const double lnMax = LogOfEnd(fMax);
-    const double span = lnMax - lnMin;
-    if (span == 0)
-        return fPixelCenter;
-    if (value <= 0) {
-        const bool atEnd = fHorizontal ? fInverted : !fInverted;
-        return atEnd ? fPixelEnd : fPixelStart;
-    }
-    const double d = fInverted ? lnMax - std::log(value) : std::log(value) - lnMin;
-    const double t = d * fPixelLength / span;
-    return fHorizontal ? fPixelStart + t : fPixelEnd - t;
+    const Position position = PositionOf(value);
+    if (position.fixed)
+        return position.pixel;
+    return position.fromStart ? fPixelStart + position.offset : fPixelEnd - position.offset;
 }

@@ -38,6 +38,17 @@ public:
     double PixelPosition(double value) const;
 
 private:
+    // Where a value lies before rounding: a fixed pixel (the centre of an
+    // empty scale; the end a value <= 0 takes on a logarithmic one), or an
+    // offset from the start pixel or back from the end pixel.
+    struct Position {
+        bool fixed;
+        int pixel;
+        double offset;
+        bool fromStart;
+    };
+    Position PositionOf(double value) const;
+
     double fMin = 0;
     double fMax = 0;
     double fRange = 0;

@@ -35,7 +35,7 @@ constexpr int kMessageLines = 3;
 // The inputs in the order of kInputs.
 enum InputIndex { kT0, kTk, kSuperheat, kSubcooling, kEfficiency, kCapacity, kTm, kInputCount };
 
-struct InputSpec {
+struct InputRow {
     const char* name;
     const char* caption;           // translated in the "CycleWindow" context
     std::optional<double> initial; // the field's first text
@@ -43,7 +43,7 @@ struct InputSpec {
     int digits;
 };
 
-const InputSpec kInputs[kInputCount] = {
+const InputRow kInputs[kInputCount] = {
     {"CycleT0", QT_TRANSLATE_NOOP("CycleWindow", "Температура кипения t0 [°C]"), -10, true,
         kTemperatureDigits},
     {"CycleTk", QT_TRANSLATE_NOOP("CycleWindow", "Температура конденсации tk [°C]"), 35, true,
@@ -151,20 +151,20 @@ QGroupBox* CycleWindow::CreateInputs()
     twoStage_ = new QCheckBox(tr("Двухступенчатый цикл"));
     twoStage_->setObjectName(QStringLiteral("CycleTwoStage"));
     twoStage_->setToolTip(tr("Два компрессора и открытый промежуточный сосуд"));
-    for (const InputSpec& spec : kInputs) {
+    for (const InputRow& row : kInputs) {
         auto* field = new NumberEdit;
-        field->setObjectName(QString::fromLatin1(spec.name));
+        field->setObjectName(QString::fromLatin1(row.name));
         field->setFixedWidth(kFieldWidth);
-        field->SetKeyHook([field, signedNumber = spec.signedNumber](
+        field->SetKeyHook([field, signedNumber = row.signedNumber](
                               QChar& key) { FilterNumberKey(*field, key, signedNumber); });
-        if (spec.initial)
-            field->setText(FormatSignificant(*spec.initial, spec.digits));
+        if (row.initial)
+            field->setText(FormatSignificant(*row.initial, row.digits));
         if (field->objectName() == QLatin1String("CycleTm")) {
             form->addRow(twoStage_);
             field->setPlaceholderText(tr("√(p0·pk)"));
             field->setToolTip(tr("Пустое поле: промежуточное давление pm = √(p0·pk)"));
         }
-        form->addRow(NewLabel(Translated(spec.caption), field), field);
+        form->addRow(NewLabel(Translated(row.caption), field), field);
         inputs_ << field;
     }
     for (NumberEdit* field : std::as_const(inputs_))
@@ -177,19 +177,19 @@ QGroupBox* CycleWindow::CreateFigures(const QString& title, bool twoStage)
 {
     auto* group = new QGroupBox(title);
     auto* form = new QFormLayout(group);
-    for (const CycleFigure& spec : CycleFigures()) {
-        if (spec.twoStage != twoStage)
+    for (const CycleFigure& figure : CycleFigures()) {
+        if (figure.twoStage != twoStage)
             continue;
         auto* field = new NumberEdit;
-        field->setObjectName(QString::fromLatin1(spec.name));
+        field->setObjectName(QString::fromLatin1(figure.name));
         field->setFixedWidth(kFieldWidth);
         StyleAsOutput(*field);
-        const QString caption = Translated(spec.caption);
-        const QString unit = QString::fromUtf8(spec.unit);
+        const QString caption = Translated(figure.caption);
+        const QString unit = QString::fromUtf8(figure.unit);
         const QString text
             = unit.isEmpty() ? caption : caption + QStringLiteral(" [") + unit + u']';
         form->addRow(NewLabel(text, field), field);
-        figures_ << Figure {field, caption, unit, spec.digits, spec.twoStage, spec.value};
+        figures_ << Figure {field, caption, unit, figure.digits, figure.twoStage, figure.value};
     }
     return group;
 }
