@@ -2,6 +2,8 @@
 
 #include "chart/chart_axis.h"
 
+#include <QCoreApplication>
+
 #include <string_view>
 
 namespace {
@@ -92,7 +94,6 @@ constexpr SeriesRow kSeriesTable[] = {
 void ConfigurePanel(TChart& chart)
 {
     chart.SetColor(clWhite);
-    chart.Title().SetText({QStringLiteral("R717 Аммиак")});
     TChartFont& font = chart.Title().Font();
     font.SetName(QStringLiteral("Arial"));
     font.SetHeight(-16); // 12 pt at 96 dpi
@@ -107,21 +108,20 @@ void ConfigurePanel(TChart& chart)
 }
 
 // Each axis spans 1 % to 99 % of the plot rectangle along it.
-void ConfigureAxis(TChartAxis& axis, bool logarithmic, const QString& title)
+void ConfigureAxis(TChartAxis& axis, bool logarithmic)
 {
     axis.SetLogarithmic(logarithmic);
     axis.SetStartPosition(1);
     axis.SetEndPosition(99);
     axis.SetPositionPercent(-1);
-    axis.Title().SetCaption(title);
 }
 
 void ConfigureAxes(TChart& chart)
 {
-    ConfigureAxis(*chart.BottomAxis(), false, QStringLiteral("Энтальпия [kJ/kg]"));
+    ConfigureAxis(*chart.BottomAxis(), false);
     chart.BottomAxis()->SetLabelStyle(talValue);
-    ConfigureAxis(*chart.LeftAxis(), true, QStringLiteral("Давление [Bar]abs"));
-    ConfigureAxis(*chart.RightAxis(), true, QString());
+    ConfigureAxis(*chart.LeftAxis(), true);
+    ConfigureAxis(*chart.RightAxis(), true);
 }
 
 // X ascending, so that points are kept and joined in enthalpy order; Y as
@@ -207,10 +207,20 @@ DiagramSeriesSet ConfigureDiagramChart(TChart& chart)
 {
     ConfigurePanel(chart);
     ConfigureAxes(chart);
+    SetDiagramTexts(chart);
     DiagramSeriesSet set;
     for (const SeriesRow& row : kSeriesTable)
         AddSeries(chart, row, set);
     return set;
+}
+
+void SetDiagramTexts(TChart& chart)
+{
+    chart.Title().SetText({QCoreApplication::translate("Diagram", "R717 Аммиак")});
+    chart.BottomAxis()->Title().SetCaption(
+        QCoreApplication::translate("Diagram", "Энтальпия [kJ/kg]"));
+    chart.LeftAxis()->Title().SetCaption(
+        QCoreApplication::translate("Diagram", "Давление [Bar]abs"));
 }
 
 TCustomSeries* DiagramSeries(const DiagramSeriesSet& set, std::string_view name)

@@ -51,5 +51,8 @@ inline constexpr TColor clDiagramViolet = RGBColor(128, 0, 255);
 // series in their order. Meant for a chart without series.
 DiagramSeriesSet ConfigureDiagramChart(TChart& chart);
 
+// The title and the axis titles in the language now chosen.
+void SetDiagramTexts(TChart& chart);
+
 // The series of set called name, or nullptr when the set has none.
 TCustomSeries* DiagramSeries(const DiagramSeriesSet& set, std::string_view name);

@@ -1,5 +1,8 @@
 #include "ui/about_window.h"
 
+#include "ui/translated_text.h"
+
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -28,7 +31,7 @@ QFont TahomaFont(int pixelSize, bool bold)
 // the picture's columns 8 to 416 and rows 0 to 416.
 TPictureDialog::Frame AboutFrame()
 {
-    return {QStringLiteral("About"), QStringLiteral("About..."), QSize(392, 492),
+    return {QStringLiteral("About"), R717_TEXT("TForm1", "About..."), QSize(392, 492),
         QRect(-8, 0, 417, 417)};
 }
 
@@ -36,6 +39,13 @@ QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    return label;
+}
+
+QLabel* CreateLabel(QWidget* parent, const QString& name, SourceText text)
+{
+    auto* label = CreateLabel(parent, name, QString());
+    SetTranslatedText(*label, TextSlot::Text, text);
     return label;
 }
 
@@ -65,7 +75,7 @@ void TAbout::CreateControls()
 {
     CreateAuthorship();
 
-    Label5 = CreateLabel(this, QStringLiteral("Label5"), QStringLiteral("Октябрь 2012"));
+    Label5 = CreateLabel(this, QStringLiteral("Label5"), R717_TEXT("TAbout", "Октябрь 2012"));
     Label5->move(kDatePosition);
     Label5->adjustSize();
 
@@ -85,14 +95,25 @@ void TAbout::CreateAuthorship()
     Label1->move(kAuthorshipPosition);
     Label1->adjustSize();
 
-    Label2 = CreateLabel(
-        this, QStringLiteral("Label2"), QStringLiteral("Расчёт свойств аммиака и p–h диаграмма"));
+    Label2 = CreateLabel(this, QStringLiteral("Label2"),
+        R717_TEXT("TAbout", "Расчёт свойств аммиака и p–h диаграмма"));
     Label2->setFont(TahomaFont(11, false));
     SetTextColour(Label2, QColor(0, 0, 255));
     const int baselineShift
         = QFontMetrics(Label1->font()).ascent() - QFontMetrics(Label2->font()).ascent();
     Label2->move(kAuthorshipTextX, kAuthorshipPosition.y() + baselineShift);
     Label2->adjustSize();
+}
+
+// The texts beside the picture keep their places and take the width their
+// new language needs.
+void TAbout::changeEvent(QEvent* event)
+{
+    TPictureDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Label2->adjustSize();
+        Label5->adjustSize();
+    }
 }
 
 void TAbout::Button1Click()

@@ -26,6 +26,9 @@ public:
 public slots:
     void Button1Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void CreateControls();
     void CreateAuthorship();

@@ -14,6 +14,7 @@ QSettings Settings()
 const QString kModelKey = u"model"_s;
 const QString kClassicName = u"classic"_s;
 const QString kReferenceName = u"reference"_s;
+const QString kLanguageKey = u"language"_s;
 
 } // namespace
 
@@ -37,4 +38,14 @@ bool StoredSwitch(const QString& name)
 void StoreSwitch(const QString& name, bool on)
 {
     Settings().setValue(u"view/"_s + name, on ? u"on"_s : u"off"_s);
+}
+
+QString StoredLanguage()
+{
+    return Settings().value(kLanguageKey).toString();
+}
+
+void StoreLanguage(const QString& code)
+{
+    Settings().setValue(kLanguageKey, code);
 }

@@ -4,9 +4,14 @@
 
 #include <exception>
 
+SourceText ApplicationTitleText()
+{
+    return R717_TEXT("TApplication", "R717 Аммиак");
+}
+
 QString ApplicationTitle()
 {
-    return QStringLiteral("R717 Аммиак");
+    return Translated(ApplicationTitleText());
 }
 
 bool RunHandler(const std::function<void()>& handler)

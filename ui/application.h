@@ -3,7 +3,11 @@
 
 #include <functional>
 
+#include "ui/translated_text.h"
+
 // "R717 Аммиак": the application's title and the caption of its message boxes.
+SourceText ApplicationTitleText();
+// The title in the language now chosen.
 QString ApplicationTitle();
 
 // Runs one handler. An exception that escapes it ends it at the failing step

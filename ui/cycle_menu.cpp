@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/cycle_series.h"
 #include "ui/cycle_window.h"
+#include "ui/translated_text.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -13,11 +14,13 @@ using namespace Qt::StringLiterals;
 
 void TForm1::CreateCalculationMenu()
 {
-    Calculation1 = new QMenu(tr("Расчёт"), MainMenu1);
+    Calculation1 = new QMenu(MainMenu1);
     Calculation1->setObjectName(u"Calculation1"_s);
+    SetTranslatedText(*Calculation1, TextSlot::Title, R717_TEXT("TForm1", "Расчёт"));
     MainMenu1->insertMenu(N2->menuAction(), Calculation1);
-    Cycle1 = Calculation1->addAction(tr("Холодильный цикл..."));
+    Cycle1 = Calculation1->addAction(QString());
     Cycle1->setObjectName(u"Cycle1"_s);
+    SetTranslatedText(*Cycle1, TextSlot::Text, R717_TEXT("TForm1", "Холодильный цикл..."));
     connect(Cycle1, &QAction::triggered, this, Guarded(this, &TForm1::Cycle1Click));
 }
 

@@ -9,11 +9,11 @@
 #include "ui/number_key_filter.h"
 #include "ui/output_style.h"
 #include "ui/parse_number.h"
+#include "ui/translated_text.h"
 #include "ui/window_fonts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -60,14 +60,16 @@ const InputRow kInputs[kInputCount] = {
         kTemperatureDigits},
 };
 
-QString Translated(const char* text)
+// A text of the tables above, translated in the window's context.
+SourceText CycleText(const char* text)
 {
-    return QCoreApplication::translate("CycleWindow", text);
+    return {"CycleWindow", text};
 }
 
-QLabel* NewLabel(const QString& text, QWidget* buddy)
+QLabel* NewLabel(SourceText caption, const QString& suffix, QWidget* buddy)
 {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel;
+    SetTranslatedText(*label, TextSlot::Text, caption, suffix);
     label->setBuddy(buddy);
     return label;
 }
@@ -113,7 +115,7 @@ CycleWindow::CycleWindow(std::function<thermo::ModelKind()> activeModel, QWidget
     , activeModel_(std::move(activeModel))
 {
     setObjectName(QStringLiteral("CycleWindow"));
-    setWindowTitle(tr("Холодильный цикл"));
+    SetTranslatedText(*this, TextSlot::WindowTitle, R717_TEXT("CycleWindow", "Холодильный цикл"));
     setFont(WindowFont());
 
     message_ = new QLabel;
@@ -125,13 +127,15 @@ CycleWindow::CycleWindow(std::function<thermo::ModelKind()> activeModel, QWidget
     colours.setColor(QPalette::WindowText, QColor(192, 0, 0));
     message_->setPalette(colours);
 
-    copy_ = new QPushButton(tr("Копировать"));
+    copy_ = new QPushButton;
     copy_->setObjectName(QStringLiteral("CycleCopy"));
-    copy_->setToolTip(tr("Копировать результаты в буфер обмена (таблица)"));
+    SetTranslatedText(*copy_, TextSlot::Text, R717_TEXT("CycleWindow", "Копировать"));
+    SetTranslatedText(*copy_, TextSlot::ToolTip,
+        R717_TEXT("CycleWindow", "Копировать результаты в буфер обмена (таблица)"));
     connect(copy_, &QPushButton::clicked, this, [this] { CopyFigures(); });
 
-    QGroupBox* figures = CreateFigures(tr("Результаты"), false);
-    twoStageGroup_ = CreateFigures(tr("Двухступенчатый цикл"), true);
+    QGroupBox* figures = CreateFigures(R717_TEXT("CycleWindow", "Результаты"), false);
+    twoStageGroup_ = CreateFigures(R717_TEXT("CycleWindow", "Двухступенчатый цикл"), true);
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(CreateInputs(), 0, 0);
@@ -146,11 +150,14 @@ CycleWindow::CycleWindow(std::function<thermo::ModelKind()> activeModel, QWidget
 
 QGroupBox* CycleWindow::CreateInputs()
 {
-    auto* group = new QGroupBox(tr("Исходные данные"));
+    auto* group = new QGroupBox;
+    SetTranslatedText(*group, TextSlot::Title, R717_TEXT("CycleWindow", "Исходные данные"));
     auto* form = new QFormLayout(group);
-    twoStage_ = new QCheckBox(tr("Двухступенчатый цикл"));
+    twoStage_ = new QCheckBox;
     twoStage_->setObjectName(QStringLiteral("CycleTwoStage"));
-    twoStage_->setToolTip(tr("Два компрессора и открытый промежуточный сосуд"));
+    SetTranslatedText(*twoStage_, TextSlot::Text, R717_TEXT("CycleWindow", "Двухступенчатый цикл"));
+    SetTranslatedText(*twoStage_, TextSlot::ToolTip,
+        R717_TEXT("CycleWindow", "Два компрессора и открытый промежуточный сосуд"));
     for (const InputRow& row : kInputs) {
         auto* field = new NumberEdit;
         field->setObjectName(QString::fromLatin1(row.name));
@@ -161,10 +168,11 @@ QGroupBox* CycleWindow::CreateInputs()
             field->setText(FormatSignificant(*row.initial, row.digits));
         if (field->objectName() == QLatin1String("CycleTm")) {
             form->addRow(twoStage_);
-            field->setPlaceholderText(tr("√(p0·pk)"));
-            field->setToolTip(tr("Пустое поле: промежуточное давление pm = √(p0·pk)"));
+            field->setPlaceholderText(QStringLiteral("√(p0·pk)"));
+            SetTranslatedText(*field, TextSlot::ToolTip,
+                R717_TEXT("CycleWindow", "Пустое поле: промежуточное давление pm = √(p0·pk)"));
         }
-        form->addRow(NewLabel(Translated(row.caption), field), field);
+        form->addRow(NewLabel(CycleText(row.caption), QString(), field), field);
         inputs_ << field;
     }
     for (NumberEdit* field : std::as_const(inputs_))
@@ -173,9 +181,10 @@ QGroupBox* CycleWindow::CreateInputs()
     return group;
 }
 
-QGroupBox* CycleWindow::CreateFigures(const QString& title, bool twoStage)
+QGroupBox* CycleWindow::CreateFigures(SourceText title, bool twoStage)
 {
-    auto* group = new QGroupBox(title);
+    auto* group = new QGroupBox;
+    SetTranslatedText(*group, TextSlot::Title, title);
     auto* form = new QFormLayout(group);
     for (const CycleFigure& figure : CycleFigures()) {
         if (figure.twoStage != twoStage)
@@ -184,12 +193,11 @@ QGroupBox* CycleWindow::CreateFigures(const QString& title, bool twoStage)
         field->setObjectName(QString::fromLatin1(figure.name));
         field->setFixedWidth(kFieldWidth);
         StyleAsOutput(*field);
-        const QString caption = Translated(figure.caption);
         const QString unit = QString::fromUtf8(figure.unit);
-        const QString text
-            = unit.isEmpty() ? caption : caption + QStringLiteral(" [") + unit + u']';
-        form->addRow(NewLabel(text, field), field);
-        figures_ << Figure {field, caption, unit, figure.digits, figure.twoStage, figure.value};
+        const QString suffix = unit.isEmpty() ? QString() : QStringLiteral(" [") + unit + u']';
+        form->addRow(NewLabel(CycleText(figure.caption), suffix, field), field);
+        figures_ << Figure {
+            field, figure.caption, unit, figure.digits, figure.twoStage, figure.value};
     }
     return group;
 }
@@ -231,7 +239,7 @@ CycleWindow::Values CycleWindow::ReadInputs(QString& problem)
         field.SetColor(kFieldWhite);
         if (i == kTm && !two)
             continue;
-        const QString caption = Translated(kInputs[i].caption);
+        const QString caption = Translated(CycleText(kInputs[i].caption));
         if (IsUnfinishedNumber(field.text())) {
             if (i != kTm && problem.isEmpty())
                 problem = tr("Введите значение: %1.").arg(caption);
@@ -308,10 +316,20 @@ void CycleWindow::CopyFigures()
     QList<FigureRow> rows;
     for (const Figure& figure : std::as_const(figures_)) {
         if (!figure.field->text().isEmpty())
-            rows << FigureRow {figure.caption, figure.field->text(), figure.unit};
+            rows << FigureRow {
+                Translated(CycleText(figure.caption)), figure.field->text(), figure.unit};
     }
     if (!rows.isEmpty())
         QGuiApplication::clipboard()->setMimeData(FigureTableMimeData(rows));
+}
+
+// The kept texts are set anew by the language switch; the message is
+// composed here.
+void CycleWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && twoStage_ != nullptr)
+        Recompute();
 }
 
 // A window-system show or hide (minimising, restoring) leaves the cycle on

@@ -4,6 +4,7 @@
 // figures as a table.
 #include "cycle/cycle_result.h"
 #include "thermo/property_model.h"
+#include "ui/translated_text.h"
 
 #include <QList>
 #include <QString>
@@ -40,11 +41,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Figure {
         NumberEdit* field;
-        QString caption;
+        const char* caption; // source text, in the "CycleWindow" context
         QString unit;
         int digits;
         bool twoStage;
@@ -53,7 +55,7 @@ private:
     using Values = QList<std::optional<double>>;
 
     QGroupBox* CreateInputs();
-    QGroupBox* CreateFigures(const QString& title, bool twoStage);
+    QGroupBox* CreateFigures(SourceText title, bool twoStage);
     void ShowStages();
     Values ReadInputs(QString& problem);
     bool JudgeRanges(const Values& values);

@@ -37,7 +37,7 @@ TPictureDialog::TPictureDialog(const Frame& frame, const QByteArray& picture, QW
 void TPictureDialog::CreateFrame(const Frame& frame)
 {
     setObjectName(frame.objectName);
-    setWindowTitle(frame.caption);
+    SetTranslatedText(*this, TextSlot::WindowTitle, frame.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(frame.clientSize);

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/translated_text.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QRect>
@@ -27,7 +29,7 @@ class TPictureDialog : public QDialog {
 public:
     struct Frame {
         QString objectName;
-        QString caption;
+        SourceText caption;
         QSize clientSize;
         QRect imageGeometry; // of Image1 in client coordinates
     };

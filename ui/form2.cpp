@@ -6,7 +6,7 @@ namespace {
 // area smaller still, so the right and bottom edges of the page are cut off.
 TPictureDialog::Frame Form2Frame()
 {
-    return {QStringLiteral("Form2"), QStringLiteral("По данным..."), QSize(572, 893),
+    return {QStringLiteral("Form2"), R717_TEXT("TForm1", "По данным..."), QSize(572, 893),
         QRect(0, 0, 577, 889)};
 }
 

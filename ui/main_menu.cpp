@@ -6,6 +6,7 @@
 #include "ui/form2.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/translated_text.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,17 +16,19 @@
 
 namespace {
 
-QMenu* NewMenu(QMenuBar& bar, const QString& name, const QString& caption)
+QMenu* NewMenu(QMenuBar& bar, const QString& name, SourceText caption)
 {
-    QMenu* menu = bar.addMenu(caption);
+    QMenu* menu = bar.addMenu(QString());
     menu->setObjectName(name);
+    SetTranslatedText(*menu, TextSlot::Title, caption);
     return menu;
 }
 
-QAction* NewItem(QMenu& menu, const QString& name, const QString& caption)
+QAction* NewItem(QMenu& menu, const QString& name, SourceText caption)
 {
-    QAction* item = menu.addAction(caption);
+    QAction* item = menu.addAction(QString());
     item->setObjectName(name);
+    SetTranslatedText(*item, TextSlot::Text, caption);
     return item;
 }
 
@@ -73,6 +76,7 @@ void TForm1::CreateMenus()
     CreateModelMenu();
     CreateViewMenu();
     CreateCalculationMenu();
+    CreateLanguageMenu();
     CreatePopupMenu();
     connect(CheckBox1, &QCheckBox::toggled, this, Guarded(this, &TForm1::CheckBox1Click));
 }
@@ -82,17 +86,18 @@ void TForm1::CreateMainMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    N1 = NewMenu(*MainMenu1, QStringLiteral("N1"), QStringLiteral("Файл"));
-    N6 = NewItem(*N1, QStringLiteral("N6"), QStringLiteral("Экспорт изображения"));
-    CopyValues1 = NewItem(*N1, QStringLiteral("CopyValues1"), tr("Копировать значения"));
+    N1 = NewMenu(*MainMenu1, QStringLiteral("N1"), R717_TEXT("TForm1", "Файл"));
+    N6 = NewItem(*N1, QStringLiteral("N6"), R717_TEXT("TForm1", "Экспорт изображения"));
+    CopyValues1
+        = NewItem(*N1, QStringLiteral("CopyValues1"), R717_TEXT("TForm1", "Копировать значения"));
     CopyValues1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     N7 = NewSeparator(*N1, QStringLiteral("N7"));
-    N8 = NewItem(*N1, QStringLiteral("N8"), QStringLiteral("Закрыть"));
+    N8 = NewItem(*N1, QStringLiteral("N8"), R717_TEXT("TForm1", "Закрыть"));
 
-    N2 = NewMenu(*MainMenu1, QStringLiteral("N2"), QStringLiteral("Справка"));
-    About1 = NewItem(*N2, QStringLiteral("About1"), QStringLiteral("По данным..."));
+    N2 = NewMenu(*MainMenu1, QStringLiteral("N2"), R717_TEXT("TForm1", "Справка"));
+    About1 = NewItem(*N2, QStringLiteral("About1"), R717_TEXT("TForm1", "По данным..."));
     N4 = NewSeparator(*N2, QStringLiteral("N4"));
-    About2 = NewItem(*N2, QStringLiteral("About2"), QStringLiteral("About..."));
+    About2 = NewItem(*N2, QStringLiteral("About2"), R717_TEXT("TForm1", "About..."));
     N5 = NewSeparator(*N2, QStringLiteral("N5"));
 
     KeepSeparatorsBetweenItems(*N1);
@@ -112,7 +117,7 @@ void TForm1::CreatePopupMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N3 = NewItem(*PopupMenu1, QStringLiteral("N3"), QStringLiteral("Экспорт изображения"));
+    N3 = NewItem(*PopupMenu1, QStringLiteral("N3"), R717_TEXT("TForm1", "Экспорт изображения"));
     connect(N3, &QAction::triggered, this, Guarded(this, &TForm1::N3Click));
 
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -141,7 +146,7 @@ void TForm1::N3Click()
 void TForm1::ExportChartImage()
 {
     Chart1->CopyImageToClipboard();
-    ShowMessageBox(QStringLiteral("Изображение скопировано в буфер обмена"));
+    ShowMessageBox(tr("Изображение скопировано в буфер обмена"));
 }
 
 // Closing the main window ends the program: it is the last window shown.

@@ -31,7 +31,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(ApplicationTitle());
+    SetTranslatedText(*this, TextSlot::WindowTitle, ApplicationTitleText());
     setFont(WindowFont());
 
     auto* client = new QWidget(this);

@@ -90,6 +90,11 @@ public:
     QMenu* Calculation1 = nullptr;
     QAction* Cycle1 = nullptr;
     CycleWindow* CycleWindow1 = nullptr;
+    // "Язык / Language" (Language1): Russian or English, one of the two
+    // checked.
+    QMenu* Language1 = nullptr;
+    QAction* Russian1 = nullptr;
+    QAction* English1 = nullptr;
     // The chart's context menu, with its one item N3 "Экспорт изображения".
     QMenu* PopupMenu1 = nullptr;
     QAction* N3 = nullptr;
@@ -149,6 +154,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -161,6 +167,8 @@ private:
     void CreateModelMenu();
     void CreateViewMenu();
     void CreateCalculationMenu();
+    void CreateLanguageMenu();
+    void ShowLanguageChoice();
     void ShowPropertyLines();
     void CreateChartReadout();
     void ChartPointPicked(const ChartPoint& point);

@@ -6,7 +6,7 @@
 #include "ui/app_settings.h"
 #include "ui/cycle_window.h"
 #include "ui/application.h"
-#include "ui/hints.h"
+#include "ui/translated_text.h"
 #include "ui/number_edit.h"
 
 #include <QActionGroup>
@@ -15,20 +15,25 @@
 
 void TForm1::CreateModelMenu()
 {
-    Model1 = new QMenu(tr("Модель"), MainMenu1);
+    Model1 = new QMenu(MainMenu1);
     Model1->setObjectName(QStringLiteral("Model1"));
+    SetTranslatedText(*Model1, TextSlot::Title, R717_TEXT("TForm1", "Модель"));
     MainMenu1->insertMenu(N2->menuAction(), Model1);
 
-    ClassicModel1 = Model1->addAction(tr("Классическая модель"));
+    ClassicModel1 = Model1->addAction(QString());
     ClassicModel1->setObjectName(QStringLiteral("ClassicModel1"));
-    SetHint(*ClassicModel1,
-        tr("Классическая модель/ корреляции линии насыщения, уравнение состояния пара, "
-           "свойства насыщенной жидкости; энтропия на 2,985 кДж/(кг К) выше, чем по IIR"));
-    ReferenceModel1 = Model1->addAction(tr("Эталонная модель"));
+    SetTranslatedText(*ClassicModel1, TextSlot::Text, R717_TEXT("TForm1", "Классическая модель"));
+    SetTranslatedText(*ClassicModel1, TextSlot::Hint,
+        R717_TEXT("TForm1",
+            "Классическая модель/ корреляции линии насыщения, уравнение состояния пара, "
+            "свойства насыщенной жидкости; энтропия на 2,985 кДж/(кг К) выше, чем по IIR"));
+    ReferenceModel1 = Model1->addAction(QString());
     ReferenceModel1->setObjectName(QStringLiteral("ReferenceModel1"));
-    SetHint(*ReferenceModel1,
-        tr("Эталонная модель/ уравнение состояния Gao et al. 2023, вязкость и "
-           "теплопроводность Monogenidou et al. 2018; энтальпия и энтропия по IIR"));
+    SetTranslatedText(*ReferenceModel1, TextSlot::Text, R717_TEXT("TForm1", "Эталонная модель"));
+    SetTranslatedText(*ReferenceModel1, TextSlot::Hint,
+        R717_TEXT("TForm1",
+            "Эталонная модель/ уравнение состояния Gao et al. 2023, вязкость и "
+            "теплопроводность Monogenidou et al. 2018; энтальпия и энтропия по IIR"));
 
     auto* choice = new QActionGroup(Model1);
     for (QAction* item : {ClassicModel1, ReferenceModel1}) {

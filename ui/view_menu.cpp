@@ -6,6 +6,7 @@
 #include "ui/app_settings.h"
 #include "ui/application.h"
 #include "ui/property_line_series.h"
+#include "ui/translated_text.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -22,12 +23,14 @@ const QString kQualityLines = u"quality_lines"_s;
 
 void TForm1::CreateViewMenu()
 {
-    View1 = new QMenu(tr("Вид"), MainMenu1);
+    View1 = new QMenu(MainMenu1);
     View1->setObjectName(u"View1"_s);
+    SetTranslatedText(*View1, TextSlot::Title, R717_TEXT("TForm1", "Вид"));
     MainMenu1->insertMenu(N2->menuAction(), View1);
-    const auto item = [this](const QString& name, const QString& caption, const QString& key) {
-        QAction* action = View1->addAction(caption);
+    const auto item = [this](const QString& name, SourceText caption, const QString& key) {
+        QAction* action = View1->addAction(QString());
         action->setObjectName(name);
+        SetTranslatedText(*action, TextSlot::Text, caption);
         action->setCheckable(true);
         action->setChecked(StoredSwitch(key));
         connect(action, &QAction::toggled, this, [this, key](bool on) {
@@ -36,9 +39,10 @@ void TForm1::CreateViewMenu()
         });
         return action;
     };
-    Isentropes1 = item(u"Isentropes1"_s, tr("Изоэнтропы"), kIsentropes);
-    Isochores1 = item(u"Isochores1"_s, tr("Изохоры"), kIsochores);
-    QualityLines1 = item(u"QualityLines1"_s, tr("Линии степени сухости"), kQualityLines);
+    Isentropes1 = item(u"Isentropes1"_s, R717_TEXT("TForm1", "Изоэнтропы"), kIsentropes);
+    Isochores1 = item(u"Isochores1"_s, R717_TEXT("TForm1", "Изохоры"), kIsochores);
+    QualityLines1
+        = item(u"QualityLines1"_s, R717_TEXT("TForm1", "Линии степени сухости"), kQualityLines);
     propertyLines_ = std::make_unique<PropertyLineSeries>(*Chart1, Series3);
 }
 

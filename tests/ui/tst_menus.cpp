@@ -139,10 +139,12 @@ private slots:
             captions << action->text();
             names << action->menu()->objectName();
         }
-        QCOMPARE(
-            captions, QStringList({u"Файл"_s, u"Модель"_s, u"Вид"_s, u"Расчёт"_s, u"Справка"_s}));
-        QCOMPARE(
-            names, QStringList({u"N1"_s, u"Model1"_s, u"View1"_s, u"Calculation1"_s, u"N2"_s}));
+        QCOMPARE(captions,
+            QStringList({u"Файл"_s, u"Модель"_s, u"Вид"_s, u"Расчёт"_s, u"Язык / Language"_s,
+                u"Справка"_s}));
+        QCOMPARE(names,
+            QStringList(
+                {u"N1"_s, u"Model1"_s, u"View1"_s, u"Calculation1"_s, u"Language1"_s, u"N2"_s}));
     }
 
     void menuItems_data()
