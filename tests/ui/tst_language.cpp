@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -197,6 +198,36 @@ private slots:
         QCOMPARE(StoredLanguageChoice(), Language::Russian);
         QVERIFY(form.Russian1->isChecked() && !form.English1->isChecked());
         QCOMPARE(form.Language1->title(), u"Язык / Language"_s);
+    }
+
+    void readoutNamesThePhaseInEnglish_data()
+    {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("liquid") << 30.0 << 100.0 << u"liquid"_s;
+        QTest::newRow("dome") << 5.0 << 800.0 << u"wet vapour"_s;
+        QTest::newRow("vapour") << 3.0 << 1550.0 << u"vapour"_s;
+    }
+
+    void readoutNamesThePhaseInEnglish()
+    {
+        QFETCH(double, p);
+        QFETCH(double, h);
+        QFETCH(QString, phase);
+        TChart& chart = *under_->form->Chart1;
+        under_->form->SetActiveModel(thermo::ModelKind::Reference);
+        ApplyLanguage(Language::English);
+        chart.repaint();
+        const QPoint position(
+            chart.BottomAxis()->ValueToPixel(h), chart.LeftAxis()->ValueToPixel(p));
+        QMouseEvent move(QEvent::MouseMove, position, chart.mapToGlobal(position), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&chart, &move);
+
+        const QString text = chart.findChild<QLabel*>(u"ChartReadout"_s)->text();
+        QVERIFY2(text.contains(phase), qPrintable(text));
+        QCOMPARE(WithCyrillic({text}), QStringList());
     }
 
     // A foreign stored code falls back to Russian.
