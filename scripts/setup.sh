@@ -4,13 +4,14 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils x11-apps xdotool xclip imagemagick
   time
   appstream desktop-file-utils dpkg-dev file
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
