@@ -4,6 +4,7 @@
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/form2.h"
+#include "ui/hints.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 
@@ -84,6 +85,12 @@ void TForm1::CreateMainMenu()
 
     N1 = NewMenu(*MainMenu1, QStringLiteral("N1"), QStringLiteral("Файл"));
     N6 = NewItem(*N1, QStringLiteral("N6"), QStringLiteral("Экспорт изображения"));
+    SaveImage1 = NewItem(*N1, QStringLiteral("SaveImage1"), tr("Сохранить изображение..."));
+    SaveImage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SetHint(*SaveImage1, tr("Сохранить изображение/ диаграмма в файле PNG, SVG или PDF"));
+    Print1 = NewItem(*N1, QStringLiteral("Print1"), tr("Печать..."));
+    Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    SetHint(*Print1, tr("Печать/ диаграмма на альбомном листе, с предварительным просмотром"));
     CopyValues1 = NewItem(*N1, QStringLiteral("CopyValues1"), tr("Копировать значения"));
     CopyValues1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     N7 = NewSeparator(*N1, QStringLiteral("N7"));
@@ -99,6 +106,8 @@ void TForm1::CreateMainMenu()
     KeepSeparatorsBetweenItems(*N2);
 
     connect(N6, &QAction::triggered, this, Guarded(this, &TForm1::N6Click));
+    connect(SaveImage1, &QAction::triggered, this, Guarded(this, &TForm1::SaveImage1Click));
+    connect(Print1, &QAction::triggered, this, Guarded(this, &TForm1::Print1Click));
     connect(CopyValues1, &QAction::triggered, this, Guarded(this, &TForm1::CopyValues1Click));
     connect(N8, &QAction::triggered, this, Guarded(this, &TForm1::N8Click));
     connect(About1, &QAction::triggered, this, Guarded(this, &TForm1::About1Click));
