@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -13,16 +15,17 @@ struct ClipCase {
     std::vector<QPolygonF> runs; // what stays inside the 10 x 10 box at (0, 0)
 };
 
+// The runs as "[(x,y)(x,y)][...]", so that a failure shows them all.
 std::string Text(const std::vector<QPolygonF>& runs)
 {
-    std::string text;
+    QString text;
     for (const QPolygonF& run : runs) {
-        text += '[';
+        text += u'[';
         for (const QPointF& p : run)
-            text += "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
-        text += ']';
+            text += QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
+        text += u']';
     }
-    return text;
+    return text.toStdString();
 }
 
 class ClipPolylineTest : public ::testing::TestWithParam<ClipCase> { };

@@ -100,6 +100,16 @@ QString SvgText(const QByteArray& svg, int& onePixelRects)
     return reader.hasError() ? u"XML error: "_s + reader.errorString() : text;
 }
 
+// The first of the titles that the text lacks, empty when it has them all.
+QString MissingTitle(const QString& text, const QStringList& titles)
+{
+    for (const QString& title : titles) {
+        if (!text.contains(title))
+            return title;
+    }
+    return {};
+}
+
 // The chart as the window shows it at ratio, through the panel's
 // off-screen image exactly as a screen of that ratio is painted.
 QImage ScreenImage(TChart& chart, qreal ratio)
@@ -136,6 +146,16 @@ private:
     TForm1& Form() const { return *under_->form; }
     // A state on the chart, so that the pictures have a mark and a label.
     void EnterState() { under_->Type(under_->Field(1), u"8"_s); }
+    // The window's chart with a state on it, saved under name in dir; the
+    // file's path, or the error text after "!".
+    QString SaveChart(
+        const QTemporaryDir& dir, const QString& name, ImageFormat format, qreal ratio = 1.0)
+    {
+        EnterState();
+        const QString path = dir.filePath(name);
+        const QString error = SaveChartImage(*Form().Chart1, {path, format}, ratio);
+        return error.isEmpty() ? path : u"!"_s + error;
+    }
 };
 
 void TstSaveImage::target_data()
@@ -177,11 +197,10 @@ void TstSaveImage::png_isTheScreenImage_data()
 void TstSaveImage::png_isTheScreenImage()
 {
     QFETCH(qreal, ratio);
-    EnterState();
     TChart& chart = *Form().Chart1;
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"chart.png"_s);
-    QCOMPARE(SaveChartImage(chart, {path, ImageFormat::Png}, ratio), QString());
+    const QString path = SaveChart(dir, u"chart.png"_s, ImageFormat::Png, ratio);
+    QVERIFY2(!path.startsWith(u'!'), qPrintable(path));
     QImage saved(path);
     QCOMPARE(saved.size(), chart.size() * ratio);
     saved = saved.convertToFormat(QImage::Format_RGB32);
@@ -191,11 +210,10 @@ void TstSaveImage::png_isTheScreenImage()
 
 void TstSaveImage::svg_isAVectorDrawingWithText()
 {
-    EnterState();
     TChart& chart = *Form().Chart1;
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"chart.svg"_s);
-    QCOMPARE(SaveChartImage(chart, {path, ImageFormat::Svg}, 1.0), QString());
+    const QString path = SaveChart(dir, u"chart.svg"_s, ImageFormat::Svg);
+    QVERIFY2(!path.startsWith(u'!'), qPrintable(path));
     const QByteArray svg = ReadAll(path);
     QXmlStreamReader root(svg);
     QVERIFY(root.readNextStartElement());
@@ -203,29 +221,24 @@ void TstSaveImage::svg_isAVectorDrawingWithText()
         u"0 0 %1 %2"_s.arg(chart.width()).arg(chart.height()));
     int onePixelRects = -1;
     const QString text = SvgText(svg, onePixelRects);
-    QVERIFY2(text.contains(kTitle), qPrintable(text.left(300)));
-    for (const QString& title : kAxisTitles)
-        QVERIFY2(text.contains(title), qPrintable(title));
+    QCOMPARE(MissingTitle(text, QStringList(kTitle) + kAxisTitles), QString());
     QCOMPARE(onePixelRects, 0);
-    QVERIFY2(svg.count("<polyline") < 2000, qPrintable(QString::number(svg.count("<polyline"))));
+    // The diagram's curves have thousands of segments; joined, each is one
+    // polyline or a few where the chart's edge cuts it.
+    QVERIFY2(svg.count("<polyline") < 500, qPrintable(QString::number(svg.count("<polyline"))));
 }
 
 void TstSaveImage::pdf_onePageOfTheChartSizeWithText()
 {
     if (PopplerMissing())
         QSKIP("pdfinfo and pdftotext (poppler-utils) are needed to read the PDF back");
-    EnterState();
-    TChart& chart = *Form().Chart1;
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"chart.pdf"_s);
-    QCOMPARE(SaveChartImage(chart, {path, ImageFormat::Pdf}, 1.0), QString());
+    const QString path = SaveChart(dir, u"chart.pdf"_s, ImageFormat::Pdf);
+    QVERIFY2(!path.startsWith(u'!'), qPrintable(path));
     const PdfPages pages = PdfInfo(path);
     QCOMPARE(pages.count, 1);
-    QCOMPARE(pages.size.toSize(), chart.size());
-    const QString text = PdfText(path);
-    QVERIFY2(text.contains(kTitle), qPrintable(text));
-    for (const QString& title : kAxisTitles)
-        QVERIFY2(text.contains(title), qPrintable(text));
+    QCOMPARE(pages.size.toSize(), Form().Chart1->size());
+    QCOMPARE(MissingTitle(PdfText(path), QStringList(kTitle) + kAxisTitles), QString());
 }
 
 void TstSaveImage::failedSave_leavesTheOldFile_data()
@@ -341,9 +354,7 @@ void TstSaveImage::print_oneLandscapePageWithText()
     QCOMPARE(pages.count, 1);
     QVERIFY2(pages.size.width() > pages.size.height(),
         qPrintable(u"%1 x %2 pt"_s.arg(pages.size.width()).arg(pages.size.height())));
-    const QString text = PdfText(path);
-    for (const QString& title : kAxisTitles)
-        QVERIFY2(text.contains(title), qPrintable(text));
+    QCOMPARE(MissingTitle(PdfText(path), kAxisTitles), QString());
 }
 
 // The command opens the modal preview on a landscape page with the chart;
