@@ -47,7 +47,7 @@ QString WritePng(TChart& chart, double pixelRatio, QIODevice& device)
 {
     const QImage image = chart.RenderToBitmap(clWhite, chart.ExportRect(), pixelRatio);
     if (image.isNull())
-        return Translated("у диаграммы нет размера");
+        return Translated("не хватило памяти для изображения");
     QImageWriter writer(&device, "png");
     return writer.write(image) ? QString() : writer.errorString();
 }
@@ -136,17 +136,21 @@ QString SaveFileSafely(const QString& path, const FileWriter& write)
     return {};
 }
 
+// A chart of no size (a window shrunk to nothing) has no picture to save.
 FileWriter ChartImageWriter(TChart& chart, ImageFormat format, double pixelRatio)
 {
-    switch (format) {
-    case ImageFormat::Svg:
-        return [&chart](QIODevice& device) { return WriteSvg(chart, device); };
-    case ImageFormat::Pdf:
-        return [&chart](QIODevice& device) { return WritePdf(chart, device); };
-    default:
-        return
-            [&chart, pixelRatio](QIODevice& device) { return WritePng(chart, pixelRatio, device); };
-    }
+    return [&chart, format, pixelRatio](QIODevice& device) {
+        if (chart.ExportRect().IsEmpty())
+            return Translated("у диаграммы нет размера");
+        switch (format) {
+        case ImageFormat::Svg:
+            return WriteSvg(chart, device);
+        case ImageFormat::Pdf:
+            return WritePdf(chart, device);
+        default:
+            return WritePng(chart, pixelRatio, device);
+        }
+    };
 }
 
 QString SaveChartImage(TChart& chart, const ImageTarget& target, double pixelRatio)

@@ -133,6 +133,8 @@ private slots:
     void png_isTheScreenImage();
     void svg_isAVectorDrawingWithText();
     void pdf_onePageOfTheChartSizeWithText();
+    void emptyChart_refusedInEveryFormat_data();
+    void emptyChart_refusedInEveryFormat();
     void failedSave_leavesTheOldFile_data();
     void failedSave_leavesTheOldFile();
     void menu_savesTheChosenFile_data();
@@ -239,6 +241,27 @@ void TstSaveImage::pdf_onePageOfTheChartSizeWithText()
     QCOMPARE(pages.count, 1);
     QCOMPARE(pages.size.toSize(), Form().Chart1->size());
     QCOMPARE(MissingTitle(PdfText(path), QStringList(kTitle) + kAxisTitles), QString());
+}
+
+void TstSaveImage::emptyChart_refusedInEveryFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("png") << int(ImageFormat::Png);
+    QTest::newRow("svg") << int(ImageFormat::Svg);
+    QTest::newRow("pdf") << int(ImageFormat::Pdf);
+}
+
+// A chart of no size has no picture: the save says so and writes nothing.
+void TstSaveImage::emptyChart_refusedInEveryFormat()
+{
+    QFETCH(int, format);
+    TChart chart;
+    chart.resize(0, 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"empty"_s);
+    const QString error = SaveChartImage(chart, {path, ImageFormat(format)}, 1.0);
+    QVERIFY2(error.startsWith(u"Не удалось сохранить файл"_s), qPrintable(error));
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void TstSaveImage::failedSave_leavesTheOldFile_data()
