@@ -142,6 +142,7 @@ private slots:
     void menu_reportsAFailureByName();
     void menu_cancelWritesNothing();
     void print_oneLandscapePageWithText();
+    void print_emptyChartRefused();
     void print_menuShowsThePreview();
 
 private:
@@ -378,6 +379,17 @@ void TstSaveImage::print_oneLandscapePageWithText()
     QVERIFY2(pages.size.width() > pages.size.height(),
         qPrintable(u"%1 x %2 pt"_s.arg(pages.size.width()).arg(pages.size.height())));
     QCOMPARE(MissingTitle(PdfText(path), kAxisTitles), QString());
+}
+
+void TstSaveImage::print_emptyChartRefused()
+{
+    TChart chart;
+    chart.resize(0, 0);
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(u"printed.pdf"_s));
+    QCOMPARE(PrintChart(chart, printer), u"нет места для диаграммы"_s);
 }
 
 // The command opens the modal preview on a landscape page with the chart;
