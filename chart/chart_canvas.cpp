@@ -82,6 +82,13 @@ bool IsScaled(const QPainter& painter)
     return painter.device() && painter.device()->devicePixelRatio() != 1.0;
 }
 
+// Pixel (x, y) covers x..x+1 and y..y+1; a vector line through its centre
+// lies where the screen's line sets the pixel.
+QPointF PixelCentre(TPoint p)
+{
+    return {p.X + 0.5, p.Y + 0.5};
+}
+
 } // namespace
 
 TChartCanvas::TChartCanvas()
@@ -99,27 +106,52 @@ void TChartCanvas::Attach(QPaintDevice* surface)
     ReleaseSurface();
     fSurface = surface;
     fClipping = false;
+    fVectorSurfaceRefused = false;
 }
 
 void TChartCanvas::ReleaseSurface()
 {
-    if (fPainter && fPainter->isActive())
+    if (fPainter && fPainter->isActive()) {
+        FlushPolyline();
         fPainter->end();
+    }
     fPainter.reset();
 }
 
+void TChartCanvas::SetVectorMode(bool on, const QTransform& transform)
+{
+    fVectorMode = on;
+    fVectorTransform = transform;
+    fVectorSurfaceRefused = false;
+}
+
+// Every drawing operation but a vector line ends the pending polyline first,
+// so that the drawing keeps its order.
 QPainter* TChartCanvas::Painter()
+{
+    FlushPolyline();
+    return OpenPainter();
+}
+
+QPainter* TChartCanvas::OpenPainter()
 {
     if (fPainter && fPainter->isActive())
         return fPainter.get();
-    if (!fSurface || fSurface->paintingActive())
+    // A vector surface that refused once (a writer that cannot start) is
+    // not asked again for every shape of the render.
+    if (!fSurface || fSurface->paintingActive() || (fVectorMode && fVectorSurfaceRefused))
         return nullptr;
     fPainter = std::make_unique<QPainter>();
     if (!fPainter->begin(fSurface)) {
         fPainter.reset();
+        ++fPainterFailures;
+        fVectorSurfaceRefused = fVectorMode;
         return nullptr;
     }
     fPainter->setRenderHint(QPainter::Antialiasing, false);
+    // The clip below is in the chart's pixels, so the transform comes first.
+    if (fVectorMode)
+        fPainter->setTransform(fVectorTransform);
     if (fClipping)
         fPainter->setClipRect(ToQRect(fClip));
     return fPainter.get();
@@ -157,6 +189,24 @@ QPen TChartCanvas::MakePen() const
     return pen;
 }
 
+// On a vector surface a one-pixel pen is one unit wide and keeps the runs of
+// the screen's thin lines (dash 18/6 and so on); wider pens are as on the
+// screen.
+QPen TChartCanvas::MakeVectorPen() const
+{
+    QPen pen = MakePen();
+    if (pen.style() == Qt::NoPen || fPen.Width > 1)
+        return pen;
+    pen.setCosmetic(false);
+    const std::span<const int> lengths
+        = DashLengths(fPen.SmallDots ? DashPattern::SmallDots : ThinPenPattern(fPen.Style));
+    if (lengths.empty())
+        pen.setStyle(Qt::SolidLine);
+    else
+        pen.setDashPattern(QList<qreal>(lengths.begin(), lengths.end()));
+    return pen;
+}
+
 QBrush TChartCanvas::MakeBrush() const
 {
     if (!fBrush.Bitmap.isNull())
@@ -166,7 +216,7 @@ QBrush TChartCanvas::MakeBrush() const
 
 void TChartCanvas::PreparePainter(QPainter& painter) const
 {
-    QPen pen = MakePen();
+    QPen pen = fVectorMode ? MakeVectorPen() : MakePen();
     // A one-pixel pen is one logical pixel wide on a scaled surface too.
     if (pen.isCosmetic() && IsScaled(painter))
         pen.setCosmetic(false);
@@ -307,6 +357,8 @@ void TChartCanvas::DrawFrameRect(int x0, int y0, int x1, int y1)
     // the area so that the outline runs on its last column and row.
     if (width == 1 || height == 1) {
         painter->fillRect(area, ToQColor(fPen.Color));
+    } else if (fVectorMode) {
+        painter->drawRect(QRectF(x0 + 0.5, y0 + 0.5, width - 1, height - 1));
     } else if (fPen.Width <= 1 && IsScaled(*painter)) {
         // The outline's pixels as thin lines round the four corners.
         const TPoint corners[] = {{x0, y0}, {x1 - 1, y0}, {x1 - 1, y1 - 1}, {x0, y1 - 1}};
@@ -337,6 +389,10 @@ void TChartCanvas::DrawLineTo(int x, int y)
     fPenPos = {x, y};
     if (from == fPenPos || fPen.Style == psClear)
         return;
+    if (fVectorMode) {
+        AddVectorSegment(from, fPenPos);
+        return;
+    }
     QPainter* painter = Painter();
     if (!painter)
         return;
@@ -345,6 +401,34 @@ void TChartCanvas::DrawLineTo(int x, int y)
         painter->drawLine(from.X, from.Y, x, y);
     else
         DrawThinLine(*painter, from, fPenPos);
+}
+
+void TChartCanvas::AddVectorSegment(TPoint from, TPoint to)
+{
+    if (!OpenPainter())
+        return;
+    const QPen pen = MakeVectorPen();
+    const QPointF start = PixelCentre(from);
+    if (!fPolyline.Continues(start, pen)) {
+        FlushPolyline();
+        fPolyline.Start(start, pen);
+    }
+    fPolyline.Add(PixelCentre(to));
+}
+
+void TChartCanvas::FlushPolyline()
+{
+    if (!fPolyline.IsEmpty() && fPainter && fPainter->isActive())
+        fPolyline.Flush(*fPainter, VectorClip());
+}
+
+// The clip rectangle excludes Right and Bottom pixels, which is where its
+// continuous edges lie.
+std::optional<QRectF> TChartCanvas::VectorClip() const
+{
+    if (!fClipping)
+        return std::nullopt;
+    return QRectF(fClip.Left, fClip.Top, fClip.Width(), fClip.Height());
 }
 
 // Qt's own one-pixel lines leave out the right or bottom end whichever way
@@ -398,7 +482,7 @@ void TChartCanvas::DrawEllipse(int x0, int y0, int x1, int y1)
     // As with rectangles, Qt's box for the ellipse includes its far edge. A
     // wide pen is centred on the outline; half a pixel of offset keeps its
     // ring symmetric about the box's centre.
-    const double offset = fPen.Style != psClear && fPen.Width > 1 ? 0.5 : 0.0;
+    const double offset = fVectorMode || (fPen.Style != psClear && fPen.Width > 1) ? 0.5 : 0.0;
     ClosedOutline(*painter);
     painter->drawEllipse(QRectF(x0 + offset, y0 + offset, x1 - x0 - 1, y1 - y0 - 1));
 }
@@ -409,6 +493,13 @@ void TChartCanvas::DrawPolygon(std::span<const TPoint> points)
     if (!painter || points.empty())
         return;
     PreparePainter(*painter);
+    if (fVectorMode) {
+        QPolygonF centres;
+        for (const TPoint& p : points)
+            centres << PixelCentre(p);
+        painter->drawPolygon(centres);
+        return;
+    }
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
     for (const TPoint& p : points)
@@ -495,6 +586,7 @@ void TChartCanvas::GradientFill(
 
 void TChartCanvas::ClipToRect(const TRect& rect)
 {
+    FlushPolyline();
     fClip = fClipping ? IntersectRects(fClip, rect) : rect;
     fClipping = true;
     if (fPainter && fPainter->isActive())
@@ -503,6 +595,7 @@ void TChartCanvas::ClipToRect(const TRect& rect)
 
 void TChartCanvas::RemoveClip()
 {
+    FlushPolyline();
     fClipping = false;
     if (fPainter && fPainter->isActive())
         fPainter->setClipping(false);

@@ -3,13 +3,16 @@
 #include "chart/chart_font.h"
 #include "chart/chart_pen.h"
 #include "chart/chart_types.h"
+#include "chart/vector_polyline.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 
 #include <memory>
+#include <optional>
 #include <span>
 
 class QPaintDevice;
@@ -64,6 +67,18 @@ public:
     void Attach(QPaintDevice* surface);
     QPaintDevice* Surface() const { return fSurface; }
     void ReleaseSurface();
+
+    // Vector mode, for drawings that keep their shapes (SVG, PDF, a printer):
+    // lines and outlines are paths through the centres of their pixels with
+    // their dashes, consecutive segments of one pen make one polyline, lines
+    // are clipped by the canvas itself, and transform maps the chart's pixels
+    // onto the surface. Off, the screen's pixel rules hold. It takes effect
+    // with the next painter the canvas opens.
+    void SetVectorMode(bool on, const QTransform& transform = QTransform());
+    bool VectorMode() const { return fVectorMode; }
+    // How many times a surface refused to be painted on (a writer that could
+    // not start).
+    int PainterFailures() const { return fPainterFailures; }
 
     TCanvasPen& Pen() { return fPen; }
     TCanvasBrush& Brush() { return fBrush; }
@@ -132,6 +147,11 @@ protected:
     void FillRectWithBrush(QPainter& painter, const QRect& area) const;
 
 private:
+    QPainter* OpenPainter();
+    QPen MakeVectorPen() const;
+    std::optional<QRectF> VectorClip() const;
+    void AddVectorSegment(TPoint from, TPoint to);
+    void FlushPolyline();
     void DrawAlignedText(QPainter& painter, int x, int y, const QString& text) const;
     void DrawThinLine(QPainter& painter, TPoint from, TPoint to) const;
 
@@ -146,4 +166,9 @@ private:
     TColor fBackColor = clWhite;
     unsigned fTextAlign = TA_LEFT | TA_TOP;
     TPoint fPenPos;
+    bool fVectorMode = false;
+    QTransform fVectorTransform;
+    VectorPolyline fPolyline;
+    int fPainterFailures = 0;
+    bool fVectorSurfaceRefused = false;
 };

@@ -2,8 +2,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,13 +44,37 @@ TRect TCustomChartPanel::ExportRect() const
 // window nor its repaint state is touched.
 QImage TCustomChartPanel::RenderToBitmap(TColor backColor, const TRect& rect)
 {
-    QImage bitmap(std::max(0, rect.Width()), std::max(0, rect.Height()), QImage::Format_RGB32);
+    return RenderToBitmap(backColor, rect, 1.0);
+}
+
+// The image has the device pixels of the ratio, as the off-screen image of a
+// window on such a screen, so one-pixel lines come out as the same blocks.
+QImage TCustomChartPanel::RenderToBitmap(TColor backColor, const TRect& rect, qreal pixelRatio)
+{
+    const auto devicePixels = [pixelRatio](int logical) {
+        return static_cast<int>(std::ceil(std::max(0, logical) * pixelRatio));
+    };
+    QImage bitmap(devicePixels(rect.Width()), devicePixels(rect.Height()), QImage::Format_RGB32);
     const UnbufferedRender unbuffered(*this);
     if (bitmap.isNull())
         return bitmap;
+    bitmap.setDevicePixelRatio(pixelRatio);
     bitmap.fill(ToQColor(backColor));
     RenderTo(&bitmap, rect);
     return bitmap;
+}
+
+// Unbuffered, so that the canvas draws straight onto the vector surface; the
+// vector mode ends with the render, also when it is left early.
+bool TCustomChartPanel::RenderVectorTo(
+    QPaintDevice* surface, const TRect& rect, const QTransform& transform)
+{
+    const UnbufferedRender unbuffered(*this);
+    const int failures = Canvas()->PainterFailures();
+    Canvas()->SetVectorMode(true, transform);
+    const auto screenMode = qScopeGuard([this] { Canvas()->SetVectorMode(false); });
+    RenderTo(surface, rect);
+    return Canvas()->PainterFailures() == failures;
 }
 
 // The clipboard keeps its own copy of the image; Qt's clipboard has no

@@ -90,6 +90,13 @@ public:
 
     virtual TRect ExportRect() const;
     QImage RenderToBitmap(TColor backColor, const TRect& rect);
+    // The same at pixelRatio device pixels per logical pixel, drawn as the
+    // window on a screen of that ratio draws it.
+    QImage RenderToBitmap(TColor backColor, const TRect& rect, qreal pixelRatio);
+    // The chart laid out for rect's size and drawn onto surface in the
+    // canvas's vector mode, transform mapping its pixels onto the surface.
+    // False when the surface could not be painted on.
+    bool RenderVectorTo(QPaintDevice* surface, const TRect& rect, const QTransform& transform);
     void CopyImageToClipboard();
 
 protected:

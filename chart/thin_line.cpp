@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-namespace {
-
-std::span<const int> PatternLengths(DashPattern pattern)
+std::span<const int> DashLengths(DashPattern pattern)
 {
     static constexpr int dash[] = {18, 6};
     static constexpr int dot[] = {3, 3};
@@ -28,6 +26,8 @@ std::span<const int> PatternLengths(DashPattern pattern)
         return {};
     }
 }
+
+namespace {
 
 // Whether the pixel at a step along the line falls on an "on" run.
 bool IsOn(std::span<const int> lengths, int step)
@@ -66,7 +66,7 @@ DashPattern ThinPenPattern(TPenStyle style)
 
 std::vector<QPoint> ThinLinePixels(TPoint from, TPoint to, DashPattern pattern)
 {
-    const std::span<const int> lengths = PatternLengths(pattern);
+    const std::span<const int> lengths = DashLengths(pattern);
     const int dx = std::abs(to.X - from.X);
     const int dy = -std::abs(to.Y - from.Y);
     const int sx = from.X < to.X ? 1 : -1;

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 
+#include <span>
 #include <vector>
 
 // Dash patterns of one-pixel pens, in pixels on and off: dash 18/6, dot 3/3,
@@ -12,6 +13,9 @@
 enum class DashPattern { Solid, Dash, Dot, DashDot, DashDotDot, SmallDots };
 
 DashPattern ThinPenPattern(TPenStyle style);
+
+// The pattern's runs in pixels, on first; empty for a solid line.
+std::span<const int> DashLengths(DashPattern pattern);
 
 // The pixels of a one-pixel line from `from` towards `to` (Bresenham), the
 // end pixel left out, and the off pixels of the pattern skipped. The pattern

@@ -88,6 +88,15 @@ void TForm1::CreateMainMenu()
 
     N1 = NewMenu(*MainMenu1, QStringLiteral("N1"), R717_TEXT("TForm1", "Файл"));
     N6 = NewItem(*N1, QStringLiteral("N6"), R717_TEXT("TForm1", "Экспорт изображения"));
+    SaveImage1 = NewItem(
+        *N1, QStringLiteral("SaveImage1"), R717_TEXT("TForm1", "Сохранить изображение..."));
+    SaveImage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SetTranslatedText(*SaveImage1, TextSlot::Hint,
+        R717_TEXT("TForm1", "Сохранить изображение/ диаграмма в файле PNG, SVG или PDF"));
+    Print1 = NewItem(*N1, QStringLiteral("Print1"), R717_TEXT("TForm1", "Печать..."));
+    Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    SetTranslatedText(*Print1, TextSlot::Hint,
+        R717_TEXT("TForm1", "Печать/ диаграмма на альбомном листе, с предварительным просмотром"));
     CopyValues1
         = NewItem(*N1, QStringLiteral("CopyValues1"), R717_TEXT("TForm1", "Копировать значения"));
     CopyValues1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -104,6 +113,8 @@ void TForm1::CreateMainMenu()
     KeepSeparatorsBetweenItems(*N2);
 
     connect(N6, &QAction::triggered, this, Guarded(this, &TForm1::N6Click));
+    connect(SaveImage1, &QAction::triggered, this, Guarded(this, &TForm1::SaveImage1Click));
+    connect(Print1, &QAction::triggered, this, Guarded(this, &TForm1::Print1Click));
     connect(CopyValues1, &QAction::triggered, this, Guarded(this, &TForm1::CopyValues1Click));
     connect(N8, &QAction::triggered, this, Guarded(this, &TForm1::N8Click));
     connect(About1, &QAction::triggered, this, Guarded(this, &TForm1::About1Click));

@@ -1,9 +1,11 @@
 #pragma once
 #include "diagram/series_set.h"
 #include "thermo/property_model.h"
+#include "ui/save_image.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class ChartReadout;
@@ -67,6 +69,8 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QMenu* N1 = nullptr;
     QAction* N6 = nullptr;          // "Экспорт изображения"
+    QAction* SaveImage1 = nullptr;  // "Сохранить изображение...", Ctrl+S
+    QAction* Print1 = nullptr;      // "Печать...", Ctrl+P
     QAction* CopyValues1 = nullptr; // "Копировать значения", Ctrl+Shift+C
     QAction* N7 = nullptr;          // separator
     QAction* N8 = nullptr;          // "Закрыть"
@@ -120,6 +124,14 @@ public:
     // Copies the labels, values and units of both groups to the clipboard as
     // a table (copy_values.cpp).
     void CopyValues1Click();
+    // Saves the chart as a PNG, SVG or PDF file (save_image_command.cpp).
+    void SaveImage1Click();
+    // Shows the print preview of the chart on a landscape page
+    // (print_chart.cpp).
+    void Print1Click();
+    // Asks for the image file's name and type; the file dialog unless set.
+    // Tests answer it in place of the user.
+    std::function<ImageFileChoice()> AskImageFile;
     void About1Click();
     void About2Click();
     void Cycle1Click();
@@ -185,6 +197,7 @@ private:
     void CreateMainMenu();
     void CreatePopupMenu();
     void ExportChartImage();
+    ImageFileChoice AskImageFileByDialog();
     void TrackHints();
 
     thermo::ModelKind model_ = thermo::ModelKind::Classic;
@@ -200,4 +213,6 @@ private:
     bool startSizePending_ = true;
     QSize startFrame_;
     QSize startSize_;
+    // The last image file saved, where the save dialog starts.
+    QString lastImageFile_;
 };

@@ -332,8 +332,9 @@ say "screenshot: $out/r717-e2e.png"
 
 say "--- Файл > Закрыть"
 open_file_menu
-# Экспорт изображения, Копировать значения, then Закрыть: keys pass over the separator.
-xdotool key Down Down Down Return
+# Экспорт изображения, Сохранить изображение..., Печать..., Копировать значения, then
+# Закрыть: keys pass over the separator.
+xdotool key Down Down Down Down Down Return
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_until 15 program_ended || fail "the program did not end after Закрыть"
 wait "$app"

@@ -13,6 +13,7 @@
 #include "ui/hints.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
+#include "ui/save_image.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -140,6 +141,8 @@ private slots:
         ApplyLanguage(Language::English);
         form.N6->trigger();
         SetMessageBoxPresenter({});
+        shown << ImageFileFilters()
+              << SaveChartImage(*form.Chart1, {u"/nonexistent/chart.png"_s, ImageFormat::Png}, 1);
 
         const QStringList texts = WindowTexts(windows) + ChartTexts(form) + shown;
         QCOMPARE(WithCyrillic(texts), QStringList());

@@ -6,6 +6,7 @@
 #include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/form2.h"
+#include "ui/hint_bar.h"
 #include "ui/main_menu.h"
 #include "ui/message_box.h"
 
@@ -153,9 +154,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("Файл") << u"N1"_s
-                              << QStringList({u"N6"_s, u"CopyValues1"_s, u"N7"_s, u"N8"_s})
-                              << QStringList({u"Экспорт изображения"_s, u"Копировать значения"_s,
-                                     u"-"_s, u"Закрыть"_s});
+                              << QStringList({u"N6"_s, u"SaveImage1"_s, u"Print1"_s,
+                                     u"CopyValues1"_s, u"N7"_s, u"N8"_s})
+                              << QStringList({u"Экспорт изображения"_s,
+                                     u"Сохранить изображение..."_s, u"Печать..."_s,
+                                     u"Копировать значения"_s, u"-"_s, u"Закрыть"_s});
         QTest::newRow("Справка") << u"N2"_s
                                  << QStringList({u"About1"_s, u"N4"_s, u"About2"_s, u"N5"_s})
                                  << QStringList({u"По данным..."_s, u"-"_s, u"About..."_s});
@@ -163,8 +166,9 @@ private slots:
                                << QStringList({u"Экспорт изображения"_s});
     }
 
-    // Captions, order and separators; no item has a hint, and only
-    // "Копировать значения" has a shortcut, Ctrl+Shift+C.
+    // Captions, order and separators; no item has a status tip, and only
+    // "Сохранить изображение..." (Ctrl+S), "Печать..." (Ctrl+P) and
+    // "Копировать значения" (Ctrl+Shift+C) have shortcuts.
     void menuItems()
     {
         QFETCH(QString, menu);
@@ -174,11 +178,13 @@ private slots:
         QVERIFY(found);
         QCOMPARE(Names(found->actions()), names);
         QCOMPARE(Shown(*found), shown);
+        const QMap<QString, QString> shortcuts {{u"SaveImage1"_s, u"Ctrl+S"_s},
+            {u"Print1"_s, u"Ctrl+P"_s}, {u"CopyValues1"_s, u"Ctrl+Shift+C"_s}};
         for (const QAction* action : found->actions()) {
+            const QString shortcut = shortcuts.value(action->objectName());
             QCOMPARE(action->shortcuts(),
-                action->objectName() == u"CopyValues1"_s
-                    ? QList<QKeySequence>({QKeySequence(u"Ctrl+Shift+C"_s)})
-                    : QList<QKeySequence>());
+                shortcut.isEmpty() ? QList<QKeySequence>()
+                                   : QList<QKeySequence>({QKeySequence(shortcut)}));
             QVERIFY(action->statusTip().isEmpty());
             QVERIFY(action->whatsThis().isEmpty());
             QVERIFY(!action->text().contains(u'&'));
@@ -188,6 +194,32 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(found));
         QCOMPARE(Shown(*found), shown);
         found->hide();
+    }
+
+    void newItemsHaveHints_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("save") << u"SaveImage1"_s << u"Сохранить изображение"_s;
+        QTest::newRow("print") << u"Print1"_s << u"Печать"_s;
+    }
+
+    // The hint bar shows the item's hint while the pointer rests on it in
+    // the open menu; the hint starts with the command's name.
+    void newItemsHaveHints()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QAction* action = Form().findChild<QAction*>(item);
+        QVERIFY(action);
+        QMenu& menu = *Form().N1;
+        menu.popup(Form().mapToGlobal(QPoint(400, 300)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(action);
+        const QString shown = HintShownFor(&menu);
+        QVERIFY2(shown.startsWith(caption + u"/ "_s), qPrintable(shown));
+        QVERIFY(shown.size() > caption.size() + 10);
+        menu.hide();
     }
 
     // The client area lies wholly below the menu bar, whose height the

@@ -195,6 +195,52 @@
     </message>
 </context>
 <context>
+    <name>PrintChart</name>
+    <message>
+        <source>нет места для диаграммы</source>
+        <translation>there is no room for the diagram</translation>
+    </message>
+    <message>
+        <source>принтер не начал печать</source>
+        <translation>the printer did not start printing</translation>
+    </message>
+</context>
+<context>
+    <name>SaveImage</name>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>не удалось нарисовать диаграмму</source>
+        <translation>the diagram could not be drawn</translation>
+    </message>
+    <message>
+        <source>не хватило памяти для изображения</source>
+        <translation>not enough memory for the image</translation>
+    </message>
+    <message>
+        <source>недопустимый размер страницы</source>
+        <translation>the page size is not valid</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>у диаграммы нет размера</source>
+        <translation>the diagram has no size</translation>
+    </message>
+</context>
+<context>
     <name>TAbout</name>
     <message>
         <source>Октябрь 2012</source>
@@ -437,6 +483,34 @@
     <message>
         <source>Линии степени сухости</source>
         <translation>Lines of constant quality</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение/ диаграмма в файле PNG, SVG или PDF</source>
+        <translation>Save image/ the diagram as a PNG, SVG or PDF file</translation>
+    </message>
+    <message>
+        <source>Печать...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Печать/ диаграмма на альбомном листе, с предварительным просмотром</source>
+        <translation>Print/ the diagram on a landscape page, with a preview</translation>
+    </message>
+    <message>
+        <source>Печать диаграммы</source>
+        <translation>Print the diagram</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать диаграмму: %1</source>
+        <translation>The diagram could not be printed: %1</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save image</translation>
     </message>
 </context>
 </TS>
