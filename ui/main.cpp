@@ -1,6 +1,7 @@
 #include "ui/about_window.h"
 #include "ui/app_icon.h"
 #include "ui/application.h"
+#include "ui/first_frame_exit.h"
 #include "ui/form2.h"
 #include "ui/main_window.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     TForm2 Form2(&Form1);
     TAbout About(&Form1);
     Form1.SetInformationWindows(Form2, About);
+    ExitAfterFirstFrameIfAsked(*Form1.Chart1);
     Form1.show();
     return application.exec();
 }
