@@ -5,18 +5,28 @@
 #include "ui/form2.h"
 #include "ui/main_window.h"
 
+#include <memory>
+
 // No command-line arguments are read; nothing is loaded at start or saved at
-// exit. The main window is created first, then the two information windows,
-// hidden until a "Справка" command shows them; all three live until the
-// program ends, which it does when the main window closes.
+// exit. The main window is created and shown first; the two information
+// windows, hidden until a "Справка" command shows them, are created right
+// after its first frame, since nothing of theirs is in it. All three live until the program
+// ends, which it does when the main window closes.
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
     TApplication::setWindowIcon(ApplicationIcon());
     TForm1 Form1;
-    TForm2 Form2(&Form1);
-    TAbout About(&Form1);
-    Form1.SetInformationWindows(Form2, About);
+    // Declared after Form1, so destroyed before their parent.
+    std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TAbout> About;
+    AfterFirstPaint(*Form1.Chart1, [&] {
+        Form2 = std::make_unique<TForm2>(&Form1);
+        About = std::make_unique<TAbout>(&Form1);
+        Form1.SetInformationWindows(*Form2, *About);
+    });
+    // Watching last, it acts first: a measured start ends at the first frame,
+    // before the information windows are made.
     ExitAfterFirstFrameIfAsked(*Form1.Chart1);
     Form1.show();
     return application.exec();
