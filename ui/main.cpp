@@ -1,6 +1,8 @@
 #include "ui/about_window.h"
 #include "ui/app_icon.h"
+#include "ui/app_settings.h"
 #include "ui/application.h"
+#include "ui/diagram_prefetch.h"
 #include "ui/first_frame_exit.h"
 #include "ui/form2.h"
 #include "ui/main_window.h"
@@ -8,13 +10,15 @@
 #include <memory>
 
 // No command-line arguments are read; nothing is loaded at start or saved at
-// exit. The main window is created and shown first; the two information
-// windows, hidden until a "Справка" command shows them, are created right
-// after its first frame, since nothing of theirs is in it. All three live until the program
+// exit. The diagram's curves are started on a second thread, the main window
+// is created, taking them, and shown; the two information windows, hidden
+// until a "Справка" command shows them, are created right after its first
+// frame, since nothing of theirs is in it. All three live until the program
 // ends, which it does when the main window closes.
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
+    StartDiagramPrefetch(StoredModel());
     TApplication::setWindowIcon(ApplicationIcon());
     TForm1 Form1;
     // Declared after Form1, so destroyed before their parent.
