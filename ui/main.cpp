@@ -25,9 +25,11 @@ int main(int argc, char* argv[])
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TAbout> About;
     AfterFirstPaint(*Form1.Chart1, [&] {
-        Form2 = std::make_unique<TForm2>(&Form1);
-        About = std::make_unique<TAbout>(&Form1);
-        Form1.SetInformationWindows(*Form2, *About);
+        RunHandler([&] {
+            Form2 = std::make_unique<TForm2>(&Form1);
+            About = std::make_unique<TAbout>(&Form1);
+            Form1.SetInformationWindows(*Form2, *About);
+        });
     });
     // Watching last, it acts first: a measured start ends at the first frame,
     // before the information windows are made.
