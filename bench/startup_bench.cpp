@@ -1,13 +1,15 @@
 // The program's start-up as main() performs it, up to the first painted
-// frame: the main window with its diagram, the two information windows (their
-// JPEG pictures are decoded when first shown, so not here), the main window
-// shown and the event loop run until the chart has rendered. The application
-// object exists already (one per process), as it does before main() creates
-// the windows. Reports the process's peak resident memory after the runs as
-// max_rss_MiB.
+// frame: the diagram's curves started on their second thread, the main window
+// created, taking them, shown, and the event loop run until the chart has
+// rendered. The two information windows are made after that frame, as main()
+// makes them, outside the timed part. The application object exists already
+// (one per process), as it does before main() creates the windows. Reports
+// the process's peak resident memory after the runs as max_rss_MiB.
 #include "bench/window_bench_main.h"
 #include "ui/about_window.h"
+#include "ui/app_settings.h"
 #include "ui/application.h"
+#include "ui/diagram_prefetch.h"
 #include "ui/form2.h"
 #include "ui/main_window.h"
 
@@ -33,10 +35,8 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state)
 {
     for (auto _ : state) {
         {
+            StartDiagramPrefetch(StoredModel());
             TForm1 form;
-            TForm2 form2(&form);
-            TAbout about(&form);
-            form.SetInformationWindows(form2, about);
             form.show();
             QElapsedTimer deadline;
             deadline.start();
@@ -47,6 +47,9 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state)
                 break;
             }
             state.PauseTiming();
+            TForm2 form2(&form);
+            TAbout about(&form);
+            form.SetInformationWindows(form2, about);
         }
         QCoreApplication::processEvents();
         state.ResumeTiming();

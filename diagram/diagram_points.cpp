@@ -109,9 +109,9 @@ void GenerateDiagramPoints(const DiagramPointSink& add)
         AddUpperIsotherm(isotherm, add);
 }
 
-std::vector<DiagramCurve> DiagramCurves()
+void CollectDiagramCurves(std::vector<DiagramCurve>& curves)
 {
-    std::vector<DiagramCurve> curves;
+    curves.clear();
     curves.reserve(kDiagramCurveNames.size());
     for (std::string_view name : kDiagramCurveNames)
         curves.push_back(DiagramCurve {std::string(name), {}, {}});
@@ -120,5 +120,11 @@ std::vector<DiagramCurve> DiagramCurves()
         target.x.push_back(x);
         target.y.push_back(y);
     });
+}
+
+std::vector<DiagramCurve> DiagramCurves()
+{
+    std::vector<DiagramCurve> curves;
+    CollectDiagramCurves(curves);
     return curves;
 }

@@ -35,3 +35,7 @@ struct DiagramCurve {
 // All seventeen curves, in the order of kDiagramCurveNames, each with its
 // points in the order they were produced.
 std::vector<DiagramCurve> DiagramCurves();
+
+// The same into curves, emptied first; a fault of the model propagates with
+// the points produced before it left in curves.
+void CollectDiagramCurves(std::vector<DiagramCurve>& curves);

@@ -330,6 +330,33 @@ say "ok: the clipboard image is the chart's client area"
 import -window "$main" "$out/r717-e2e.png" || fail "cannot save the screenshot"
 say "screenshot: $out/r717-e2e.png"
 
+say "--- Справка > По данным..., About..."
+# The information windows are made after the main window's first frame. Left
+# from Файл wraps round to Справка, the last menu, with its first item active;
+# Down passes over the separator to the second. Each window closes on Escape.
+captioned_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_NAME 2>/dev/null | grep -qxF "_NET_WM_NAME(UTF8_STRING) = \"$1\"" &&
+      return 0
+  done
+  return 1
+}
+captioned_gone() { ! captioned_shown "$1"; }
+show_information_window() {
+  local caption=$1
+  shift
+  open_file_menu
+  xdotool key Left "$@" Return
+  wait_until 10 captioned_shown "$caption" || fail "Справка did not show \"$caption\""
+  xdotool key Escape
+  wait_until 10 captioned_gone "$caption" || fail "Escape did not close \"$caption\""
+  focus_main
+  say "ok: \"$caption\" shown and closed"
+}
+show_information_window 'По данным...'
+show_information_window 'About...' Down
+
 say "--- Файл > Закрыть"
 open_file_menu
 # Экспорт изображения, Сохранить изображение..., Печать..., Копировать значения, then
