@@ -1,7 +1,9 @@
 // A plain Qt window of the same kind as the calculator's, the yardstick of
 // its start-up: a main window with a menu bar of four menus, two group boxes
 // of ten label and entry field pairs each, and a panel that paints a few
-// hundred line segments and some text. Nothing is computed, read or loaded.
+// hundred line segments and some text. Its texts are Russian, as the
+// calculator's are by default, so that both lay out the same script. Nothing
+// is computed, read or loaded.
 // With R717_EXIT_AFTER_FIRST_FRAME=1 it ends after its first frame, as r717
 // does, so that bench/startup_compare.sh can time both processes alike.
 #include "ui/first_frame_exit.h"
@@ -70,20 +72,20 @@ QGroupBox* NewFieldGroup(const QString& title, QWidget* parent)
     auto* group = new QGroupBox(title, parent);
     auto* form = new QFormLayout(group);
     for (int i = 1; i <= kFieldsPerGroup; ++i)
-        form->addRow(QStringLiteral("Field %1").arg(i), new QLineEdit(group));
+        form->addRow(QStringLiteral("Поле %1").arg(i), new QLineEdit(group));
     return group;
 }
 
 void AddMenus(QMenuBar& bar)
 {
-    const QString menus[] = {QStringLiteral("File"), QStringLiteral("Model"),
-        QStringLiteral("View"), QStringLiteral("Help")};
+    const QString menus[] = {QStringLiteral("Файл"), QStringLiteral("Модель"),
+        QStringLiteral("Вид"), QStringLiteral("Справка")};
     for (const QString& name : menus) {
         QMenu* menu = bar.addMenu(name);
         for (int i = 1; i <= 3; ++i)
-            menu->addAction(QStringLiteral("%1 item %2").arg(name).arg(i));
+            menu->addAction(QStringLiteral("%1: пункт %2").arg(name).arg(i));
         menu->addSeparator();
-        menu->addAction(QStringLiteral("%1 last item").arg(name));
+        menu->addAction(QStringLiteral("%1: последний пункт").arg(name));
     }
 }
 
@@ -100,8 +102,8 @@ int main(int argc, char* argv[])
     auto* fields = new QWidget(client);
     fields->setFixedWidth(kFieldColumnWidth);
     auto* column = new QVBoxLayout(fields);
-    column->addWidget(NewFieldGroup(QStringLiteral("First group"), fields));
-    column->addWidget(NewFieldGroup(QStringLiteral("Second group"), fields));
+    column->addWidget(NewFieldGroup(QStringLiteral("Первая группа"), fields));
+    column->addWidget(NewFieldGroup(QStringLiteral("Вторая группа"), fields));
     row->addWidget(fields);
     auto* picture = new PicturePanel(client);
     row->addWidget(picture, 1);
