@@ -1,7 +1,9 @@
 # The Debian package of the program, built by CPack from the install rules:
 #   cpack -G DEB        (in the build folder)
 # gives r717_<version>_<arch>.deb with /usr/bin/r717, /usr/bin/r717-props, the
-# menu entry, the icons and the AppStream metainfo under /usr/share.
+# output module of SVG saving and printing under /usr/lib/r717 (the library
+# folder the build was configured with), the menu entry, the icons and the
+# AppStream metainfo under /usr/share.
 #
 # dpkg-shlibdeps (package dpkg-dev) reads the executables and writes the
 # library dependencies (Qt 6, libjpeg, libstdc++) into the control file; the

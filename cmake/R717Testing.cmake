@@ -10,9 +10,11 @@ find_package(GTest REQUIRED)
 # LOCALES runs every program once per locale (LC_ALL), so that number entry and
 # formatting are checked with a comma and with a full stop as decimal separator.
 # Each run keeps its settings in a configuration folder of its own, never the
-# user's.
+# user's, and finds the output module of SVG saving and printing through
+# R717_OUTPUT_MODULE, since the test programs do not sit beside it.
 function(r717_add_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;LOCALES" ${ARGN})
+  set(output_module R717_OUTPUT_MODULE=$<TARGET_FILE:r717_output>)
   file(GLOB gtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB qtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(src IN LISTS gtests qtests)
@@ -28,12 +30,12 @@ function(r717_add_tests)
       foreach(loc IN LISTS ARG_LOCALES)
         add_test(NAME ${name}[${loc}] COMMAND ${name})
         set_tests_properties(${name}[${loc}] PROPERTIES
-          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${loc};LANG=${loc};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/${name}-${loc}")
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${output_module};LC_ALL=${loc};LANG=${loc};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/${name}-${loc}")
       endforeach()
     else()
       add_test(NAME ${name} COMMAND ${name})
       set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/${name}")
+        "QT_QPA_PLATFORM=offscreen;${output_module};LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/${name}")
     endif()
   endforeach()
 endfunction()

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.h')
 else
-  mapfile -d '' files < <(find model reference thermo cycle cli chart diagram ui tests bench \
+  mapfile -d '' files < <(find model reference thermo cycle cli chart diagram output ui tests bench \
     \( -name '*.cpp' -o -name '*.h' \) -print0)
 fi
 clang-format --dry-run --Werror "${files[@]}"

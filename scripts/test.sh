@@ -21,7 +21,8 @@ sanitizers="-fsanitize=address,undefined"
 if [ ! -f build-asan/CMakeCache.txt ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DR717_BUILD_BENCHMARKS=OFF
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers" \
+    -DR717_BUILD_BENCHMARKS=OFF
 fi
 cmake --build build-asan
 cd build-asan

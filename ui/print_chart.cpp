@@ -4,25 +4,16 @@
 #include "ui/application.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
-
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include "ui/output_module_loader.h"
 
 #include <algorithm>
-
-void SetUpChartPrinter(QPrinter& printer)
-{
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(ApplicationTitle());
-}
 
 // The painter's origin is the printable area's corner; the chart is laid out
 // at its window size and scaled as one drawing, so that text keeps its place
 // among the lines.
-QString PrintChart(TChart& chart, QPrinter& printer)
+QString PrintChart(TChart& chart, QPaintDevice& printer, QSizeF page)
 {
     const TRect rect = chart.ExportRect();
-    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
     if (rect.IsEmpty() || page.isEmpty())
         return QCoreApplication::translate("PrintChart", "нет места для диаграммы");
     const double scale = std::min(page.width() / rect.Width(), page.height() / rect.Height());
@@ -35,19 +26,22 @@ QString PrintChart(TChart& chart, QPrinter& printer)
     return {};
 }
 
-// The preview draws the page again whenever the user changes the set-up;
-// its print button sends the same drawing to the printer.
+// The preview is the output module's, loaded here the first time; without
+// the module nothing is shown but the reason.
 void TForm1::Print1Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpChartPrinter(printer);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(tr("Печать диаграммы"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        RunHandler([this, target] {
-            if (const QString reason = PrintChart(*Chart1, *target); !reason.isEmpty())
-                ShowErrorBox(tr("Не удалось напечатать диаграмму: %1").arg(reason));
+    QString error;
+    const R717OutputModule* output = OutputModule(error);
+    if (output == nullptr) {
+        ShowErrorBox(tr("Не удалось напечатать диаграмму: %1").arg(error));
+        return;
+    }
+    output->showPrintPreview(this, tr("Печать диаграммы"), ApplicationTitle(),
+        [this](QPaintDevice* printer, QSizeF printableArea) {
+            RunHandler([this, printer, printableArea] {
+                const QString reason = PrintChart(*Chart1, *printer, printableArea);
+                if (!reason.isEmpty())
+                    ShowErrorBox(tr("Не удалось напечатать диаграмму: %1").arg(reason));
+            });
         });
-    });
-    preview.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "ui/application.h"
+#include "ui/output_module_loader.h"
 #include "ui/translated_text.h"
 
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <array>
 
@@ -54,17 +54,21 @@ QString WritePng(TChart& chart, double pixelRatio, QIODevice& device)
 }
 
 // The drawing's units are the chart's pixels; at 96 per inch a viewer shows
-// it at the size the window does.
+// it at the size the window does. The SVG generator lives in the output
+// module, loaded here the first time.
 QString WriteSvg(TChart& chart, QIODevice& device)
 {
+    QString error;
+    const R717OutputModule* output = OutputModule(error);
+    if (output == nullptr)
+        return error;
     const TRect rect = chart.ExportRect();
-    QSvgGenerator generator;
-    generator.setOutputDevice(&device);
-    generator.setSize(QSize(rect.Width(), rect.Height()));
-    generator.setViewBox(QRect(0, 0, rect.Width(), rect.Height()));
-    generator.setResolution(96);
-    generator.setTitle(ApplicationTitle());
-    return chart.RenderVectorTo(&generator, rect, QTransform()) ? QString() : DrawingFailed();
+    const auto draw = [&chart, rect](QPaintDevice* generator) {
+        return chart.RenderVectorTo(generator, rect, QTransform());
+    };
+    const bool drawn
+        = output->writeSvg(device, QSize(rect.Width(), rect.Height()), ApplicationTitle(), draw);
+    return drawn ? QString() : DrawingFailed();
 }
 
 // One page of the chart's size in points, at 72 units per inch, so that one

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # package_test.sh desktop DESKTOP_FILE
 # package_test.sh metainfo METAINFO_FILE
-# package_test.sh deb CPACK BUILD_DIR VERSION OUT_DIR EXECUTABLE...
+# package_test.sh deb CPACK BUILD_DIR VERSION OUT_DIR MODULE EXECUTABLE...
 # package_test.sh apt OUT_DIR
 #
 # desktop   the menu entry passes desktop-file-validate.
 # metainfo  the AppStream metainfo passes appstreamcli validate (no network).
 # deb       cpack packages the existing build tree (nothing is rebuilt) into
-#           OUT_DIR; the package holds the programs under /usr/bin, the menu
-#           entry, the icons and the metainfo under /usr/share and nothing
-#           outside /usr; the installed tree passes appstreamcli validate-tree;
-#           its Depends names the fonts and the Debian package of every
-#           library the EXECUTABLEs link directly.
+#           OUT_DIR; the package holds the programs under /usr/bin, the
+#           output module at /usr/MODULE (the library folder relative to the
+#           prefix), the menu entry, the icons and the metainfo under
+#           /usr/share and nothing outside /usr; the installed tree passes
+#           appstreamcli validate-tree; its Depends names the fonts and the
+#           Debian package of every library the EXECUTABLEs (the module among
+#           them) link directly.
 # apt       apt resolves the dependencies of the package in OUT_DIR
 #           (apt-get install --simulate, nothing is installed).
 #
@@ -66,8 +68,8 @@ library_package() {
 }
 
 check_deb() {
-  local cpack=$1 build=$2 version=$3 out=$4
-  shift 4
+  local cpack=$1 build=$2 version=$3 out=$4 module=./usr/$5
+  shift 5
   need dpkg-deb dpkg-shlibdeps dpkg file ldd readelf
   [ -f "$build/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build"
   rm -rf "$out"
@@ -106,6 +108,7 @@ check_deb() {
     $share/icons/hicolor/scalable/apps/r717.svg; do
     grep -q " $path\$" <<<"$contents" || fail "$path is not in the package"
   done
+  grep -Eq "^-[rwx-]{9} $module\$" <<<"$contents" || fail "$module is not in the package as a file"
   for path in ./usr/bin/r717 ./usr/bin/r717-props; do
     grep -Eq "^-rwxr-xr-x $path\$" <<<"$contents" || fail "$path is not an executable file"
   done

@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "ui/application.h"
+#include "ui/output_module_loader.h"
 #include "ui/print_chart.h"
 #include "ui/save_image.h"
 
@@ -119,6 +120,12 @@ QImage ScreenImage(TChart& chart, qreal ratio)
     screen.setDevicePixelRatio(ratio);
     chart.RenderTo(&screen, {0, 0, size.width(), size.height()});
     return chart.Canvas()->OffscreenImage();
+}
+
+// The printable area as the print preview hands it to the window.
+QSizeF PrintableArea(const QPrinter& printer)
+{
+    return printer.pageRect(QPrinter::DevicePixel).size();
 }
 
 } // namespace
@@ -372,8 +379,11 @@ void TstSaveImage::print_oneLandscapePageWithText()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    SetUpChartPrinter(printer);
-    QCOMPARE(PrintChart(*Form().Chart1, printer), QString());
+    QString error;
+    const R717OutputModule* output = OutputModule(error);
+    QVERIFY2(output != nullptr, qPrintable(error));
+    output->setUpPrinter(printer, ApplicationTitle());
+    QCOMPARE(PrintChart(*Form().Chart1, printer, PrintableArea(printer)), QString());
     const PdfPages pages = PdfInfo(path);
     QCOMPARE(pages.count, 1);
     QVERIFY2(pages.size.width() > pages.size.height(),
@@ -389,7 +399,7 @@ void TstSaveImage::print_emptyChartRefused()
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(u"printed.pdf"_s));
-    QCOMPARE(PrintChart(chart, printer), u"нет места для диаграммы"_s);
+    QCOMPARE(PrintChart(chart, printer, PrintableArea(printer)), u"нет места для диаграммы"_s);
 }
 
 // The command opens the modal preview on a landscape page with the chart;

@@ -195,6 +195,21 @@
     </message>
 </context>
 <context>
+    <name>OutputModule</name>
+    <message>
+        <source>нет модуля сохранения SVG и печати «%1» (искали: %2)</source>
+        <translation>the SVG saving and printing module “%1” is missing (looked for: %2)</translation>
+    </message>
+    <message>
+        <source>не удалось загрузить модуль сохранения SVG и печати «%1»: %2</source>
+        <translation>could not load the SVG saving and printing module “%1”: %2</translation>
+    </message>
+    <message>
+        <source>модуль сохранения SVG и печати «%1» не от этой версии программы</source>
+        <translation>the SVG saving and printing module “%1” is not of this version of the program</translation>
+    </message>
+</context>
+<context>
     <name>PrintChart</name>
     <message>
         <source>нет места для диаграммы</source>
