@@ -61,10 +61,13 @@ void ApplyLanguage(Language language, bool remember)
     if (remember)
         StoreLanguage(language == Language::English ? kEnglishCode : kRussianCode);
     // The kept texts at once; what a window composes itself (the chart's
-    // titles, a message) follows in its own handling of the change event.
+    // titles, a message) follows in its own handling of the change event. A
+    // window with a parent (a dialog, a menu) is reached through its parent.
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        RetranslateTexts(*window);
+    for (QWidget* window : windows) {
+        if (window->parentWidget() == nullptr)
+            RetranslateTexts(*window);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
