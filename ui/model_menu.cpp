@@ -20,20 +20,23 @@ void TForm1::CreateModelMenu()
     SetTranslatedText(*Model1, TextSlot::Title, R717_TEXT("TForm1", "Модель"));
     MainMenu1->insertMenu(N2->menuAction(), Model1);
 
-    ClassicModel1 = Model1->addAction(QString());
-    ClassicModel1->setObjectName(QStringLiteral("ClassicModel1"));
-    SetTranslatedText(*ClassicModel1, TextSlot::Text, R717_TEXT("TForm1", "Классическая модель"));
-    SetTranslatedText(*ClassicModel1, TextSlot::Hint,
-        R717_TEXT("TForm1",
-            "Классическая модель/ корреляции линии насыщения, уравнение состояния пара, "
-            "свойства насыщенной жидкости; энтропия на 2,985 кДж/(кг К) выше, чем по IIR"));
-    ReferenceModel1 = Model1->addAction(QString());
-    ReferenceModel1->setObjectName(QStringLiteral("ReferenceModel1"));
-    SetTranslatedText(*ReferenceModel1, TextSlot::Text, R717_TEXT("TForm1", "Эталонная модель"));
-    SetTranslatedText(*ReferenceModel1, TextSlot::Hint,
-        R717_TEXT("TForm1",
-            "Эталонная модель/ уравнение состояния Gao et al. 2023, вязкость и "
-            "теплопроводность Monogenidou et al. 2018; энтальпия и энтропия по IIR"));
+    const auto item = [this](const QString& name, SourceText caption, SourceText hint) {
+        QAction* action = Model1->addAction(QString());
+        action->setObjectName(name);
+        SetTranslatedText(*action, TextSlot::Text, caption);
+        SetTranslatedText(*action, TextSlot::Hint, hint);
+        return action;
+    };
+    ClassicModel1
+        = item(QStringLiteral("ClassicModel1"), R717_TEXT("TForm1", "Классическая модель"),
+            R717_TEXT("TForm1",
+                "Классическая модель/ корреляции линии насыщения, уравнение состояния пара, "
+                "свойства насыщенной жидкости; энтропия на 2,985 кДж/(кг К) выше, чем по IIR"));
+    ReferenceModel1
+        = item(QStringLiteral("ReferenceModel1"), R717_TEXT("TForm1", "Эталонная модель"),
+            R717_TEXT("TForm1",
+                "Эталонная модель/ уравнение состояния Gao et al. 2023, вязкость и "
+                "теплопроводность Monogenidou et al. 2018; энтальпия и энтропия по IIR"));
 
     auto* choice = new QActionGroup(Model1);
     for (QAction* item : {ClassicModel1, ReferenceModel1}) {
